@@ -1,0 +1,138 @@
+#include "app/headless.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "app/frame_stats.hpp"
+#include "app/input_script.hpp"
+#include "app/scenes.hpp"
+#include "app/state_dump.hpp"
+#include "platform/headless/logging_audio.hpp"
+#include "platform/headless/png.hpp"
+#include "platform/headless/soft_renderer.hpp"
+#include "platform/null_renderer.hpp"
+
+namespace hop::app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+bool loadScript(const Options& o, InputScript& script) {
+  if (o.inputFile.empty()) return true;
+  std::ifstream in(o.inputFile);
+  if (!in) {
+    std::cerr << "hoplite: cannot read the input file '" << o.inputFile << "'\n";
+    return false;
+  }
+  auto parsed = parseInputScript(in);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    std::cerr << "hoplite: " << o.inputFile << ": " << *error << "\n";
+    return false;
+  }
+  script = std::move(std::get<InputScript>(parsed));
+  return true;
+}
+
+std::filesystem::path saveFolder(const Options& o) {
+  if (!o.saveDir.empty()) return o.saveDir;
+  // Without a save folder a run starts from a fresh installation and leaves the player's
+  // own saves alone.
+  std::error_code ec;
+  auto base = std::filesystem::temp_directory_path(ec);
+  if (ec) base = ".";
+  for (int i = 0;; ++i) {
+    auto p = base / ("hoplite-headless-" + std::to_string(Clock::now().time_since_epoch().count()) +
+                     "-" + std::to_string(i));
+    if (std::filesystem::create_directories(p, ec)) return p;
+    if (i > 100) return base;
+  }
+}
+
+bool wantsDump(const Options& o, std::uint64_t frame, const std::set<std::uint64_t>& at) {
+  if (o.dumpFile.empty()) return false;
+  if (o.dumpEvery > 0) return frame % o.dumpEvery == 0;
+  return at.empty() || at.count(frame) > 0;
+}
+
+}  // namespace
+
+int runHeadless(const Options& o) {
+  InputScript script;
+  if (!loadScript(o, script)) return 2;
+  std::ofstream dump;
+  if (!o.dumpFile.empty()) {
+    dump.open(o.dumpFile, std::ios::trunc);
+    if (!dump) {
+      std::cerr << "hoplite: cannot write the dump file '" << o.dumpFile << "'\n";
+      return 2;
+    }
+  }
+  const auto folder = saveFolder(o);
+  platform::FolderStorage storage(folder);
+  platform::LoggingAudio audio;
+  platform::OfflineLeaderboard board;
+  engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),
+                            static_cast<double>(o.displayH)};
+  auto runtime = makeRuntime(services, o.seed);
+  const std::string scene = resolveScene(*runtime, o.scene);
+  if (scene.empty()) {
+    std::cerr << "hoplite: the scene '" << o.scene << "' is not part of the game yet\n";
+    return 2;
+  }
+  runtime->world().sound().setLogging(!o.dumpFile.empty());
+  runtime->start(scene);
+
+  const std::set<std::uint64_t> dumpAt(o.dumpAt.begin(), o.dumpAt.end());
+  std::multimap<std::uint64_t, std::string> shots;
+  for (const Screenshot& s : o.screenshots) shots.emplace(s.frame, s.file);
+  platform::NullRenderer nullRenderer;
+  FrameStats stats;
+  int status = 0;
+  const auto start = Clock::now();
+  for (std::uint64_t f = 0; f < o.frames; ++f) {
+    platform::InputFrame input;
+    if (auto it = script.find(f); it != script.end()) input.events = it->second;
+    const auto t0 = Clock::now();
+    runtime->stepLogic(input);
+    const double updateMs = msSince(t0);
+    const auto t1 = Clock::now();
+    const auto range = shots.equal_range(f);
+    if (range.first != range.second) {
+      platform::SoftRenderer soft(o.displayW, o.displayH);
+      runtime->stepDraw(soft);
+      for (auto it = range.first; it != range.second; ++it) {
+        if (!platform::writePng(it->second, soft.image())) {
+          std::cerr << "hoplite: cannot write the screenshot '" << it->second << "'\n";
+          status = 1;
+        }
+      }
+    } else {
+      runtime->stepDraw(nullRenderer);
+    }
+    const double drawMs = msSince(t1);
+    runtime->stepEnd();
+    stats.add(updateMs, drawMs);
+    if (wantsDump(o, f, dumpAt)) {
+      dump << dumpState(runtime->world(), runtime->world().sound().takeLog()) << '\n';
+    }
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  if (dump) dump.flush();
+  if (!o.dumpFile.empty() && !dump) {
+    std::cerr << "hoplite: writing the dump file failed\n";
+    status = 1;
+  }
+  if (o.stats) std::cout << stats.report(wall);
+  return status;
+}
+
+}  // namespace hop::app

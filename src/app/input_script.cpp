@@ -1,0 +1,97 @@
+#include "app/input_script.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace hop::app {
+
+using platform::InputEvent;
+using platform::Key;
+
+namespace {
+
+bool toCount(const std::string& s, std::uint64_t& out) {
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+bool toNumber(const std::string& s, double& out) {
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool toKey(const std::string& s, Key& k) {
+  static const std::pair<const char*, Key> names[] = {
+      {"left", Key::left}, {"right", Key::right}, {"up", Key::up}, {"space", Key::space}};
+  for (const auto& [n, key] : names) {
+    if (s == n) {
+      k = key;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool toTouchType(const std::string& s, InputEvent::Type& t) {
+  if (s == "down") t = InputEvent::Type::fingerDown;
+  else if (s == "move") t = InputEvent::Type::fingerMove;
+  else if (s == "up") t = InputEvent::Type::fingerUp;
+  else return false;
+  return true;
+}
+
+// One non-empty line without its comment; returns an error message or "".
+std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, InputEvent& e) {
+  if (!toCount(w[0], frame)) return "the frame '" + w[0] + "' is not a whole number";
+  if (w.size() < 2) return "missing event after the frame";
+  if (w[1] == "key") {
+    if (w.size() != 4) return "expected: F key left|right|up|space down|up";
+    if (!toKey(w[2], e.key)) return "unknown key '" + w[2] + "'";
+    if (w[3] == "down") e.type = InputEvent::Type::keyDown;
+    else if (w[3] == "up") e.type = InputEvent::Type::keyUp;
+    else return "a key goes down or up, not '" + w[3] + "'";
+    return "";
+  }
+  std::size_t at = 2;
+  if (w[1] == "touch") {
+    e.finger = 0;
+    e.primary = true;
+  } else if (w[1] == "finger") {
+    std::uint64_t n = 0;
+    if (w.size() < 3 || !toCount(w[2], n) || n < 1 || n > 1000) {
+      return "a finger number is a whole number from 1";
+    }
+    e.finger = static_cast<int>(n);
+    e.primary = false;
+    at = 3;
+  } else {
+    return "unknown event '" + w[1] + "' (key, touch or finger)";
+  }
+  if (w.size() != at + 3) return "expected: down|move|up X Y";
+  if (!toTouchType(w[at], e.type)) return "a touch goes down, move or up, not '" + w[at] + "'";
+  if (!toNumber(w[at + 1], e.x) || !toNumber(w[at + 2], e.y)) return "X and Y must be numbers";
+  return "";
+}
+
+}  // namespace
+
+std::variant<InputScript, std::string> parseInputScript(std::istream& in) {
+  InputScript script;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    std::uint64_t frame = 0;
+    InputEvent e;
+    const std::string error = parseLine(w, frame, e);
+    if (!error.empty()) return "line " + std::to_string(number) + ": " + error;
+    script[frame].push_back(e);
+  }
+  return script;
+}
+
+}  // namespace hop::app

@@ -1,0 +1,130 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <sstream>
+
+namespace hop::app {
+
+namespace {
+
+bool parseCount(const std::string& s, std::uint64_t& out) {
+  if (s.empty()) return false;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  std::uint64_t a = 0, b = 0;
+  if (x == std::string::npos || !parseCount(s.substr(0, x), a) ||
+      !parseCount(s.substr(x + 1), b) || a < 1 || b < 1 || a > 16384 || b > 16384) {
+    return false;
+  }
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+bool parseDumpAt(const std::string& s, Options& o) {
+  if (s.rfind("every:", 0) == 0) return parseCount(s.substr(6), o.dumpEvery) && o.dumpEvery > 0;
+  std::stringstream in(s);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    std::uint64_t f = 0;
+    if (!parseCount(item, f)) return false;
+    o.dumpAt.push_back(f);
+  }
+  return !o.dumpAt.empty();
+}
+
+bool parseShot(const std::string& s, Options& o) {
+  const auto colon = s.find(':');
+  Screenshot shot;
+  if (colon == std::string::npos || !parseCount(s.substr(0, colon), shot.frame)) return false;
+  shot.file = s.substr(colon + 1);
+  if (shot.file.empty()) return false;
+  o.screenshots.push_back(shot);
+  return true;
+}
+
+bool validScene(const std::string& s) {
+  if (s == "startup" || s == "menu" || s == "test") return true;
+  return s.size() == 5 && s.rfind("map:", 0) == 0 && s[4] >= '0' && s[4] <= '4';
+}
+
+}  // namespace
+
+std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.mode = Mode::headless;
+    } else if (a == "--catalog") {
+      o.mode = Mode::catalog;
+    } else if (a == "--help" || a == "-h") {
+      o.mode = Mode::help;
+    } else if (a == "--gallery") {
+      if (!value(o.outFile)) return "--gallery needs an output file";
+      o.mode = Mode::gallery;
+    } else if (a == "--gallery-anim") {
+      if (!value(o.itemName) || !value(o.outFile)) return "--gallery-anim needs NAME FILE.png";
+      o.mode = Mode::galleryAnim;
+    } else if (a == "--sound-wav") {
+      if (!value(o.itemName) || !value(o.outFile)) return "--sound-wav needs NAME FILE.wav";
+      o.mode = Mode::soundWav;
+    } else if (a == "--save-dir") {
+      if (!value(o.saveDir) || o.saveDir.empty()) return "--save-dir needs a folder";
+    } else if (a == "--seed") {
+      if (!value(v) || !parseCount(v, o.seed)) return "--seed needs a whole number";
+      o.seedGiven = true;
+    } else if (a == "--display") {
+      if (!value(v) || !parseSize(v, o.displayW, o.displayH)) {
+        return "--display needs WIDTHxHEIGHT in pixels, e.g. 1920x1080";
+      }
+    } else if (a == "--scene") {
+      if (!value(o.scene) || !validScene(o.scene)) {
+        return "--scene needs startup, menu, map:0 to map:4 or test";
+      }
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return "--input needs a file";
+    } else if (a == "--frames") {
+      if (!value(v) || !parseCount(v, o.frames) || o.frames < 1) {
+        return "--frames needs a whole number of at least 1";
+      }
+    } else if (a == "--dump") {
+      if (!value(o.dumpFile)) return "--dump needs a file";
+    } else if (a == "--dump-at") {
+      if (!value(v) || !parseDumpAt(v, o)) return "--dump-at needs F1,F2,... or every:N";
+    } else if (a == "--screenshot-at") {
+      if (!value(v) || !parseShot(v, o)) return "--screenshot-at needs FRAME:FILE.png";
+    } else if (a == "--stats") {
+      o.stats = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else {
+      return "unknown option '" + a + "'";
+    }
+  }
+  return o;
+}
+
+std::string usage() {
+  return "usage:\n"
+         "  hoplite [--save-dir DIR] [--seed N] [--scene NAME] [--fullscreen]\n"
+         "  hoplite --headless [--save-dir DIR] [--seed N] [--display WxH]\n"
+         "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
+         "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
+         "          [--screenshot-at F:FILE.png ...] [--stats]\n"
+         "  hoplite --catalog\n"
+         "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
+         "  hoplite --sound-wav NAME FILE.wav\n";
+}
+
+}  // namespace hop::app

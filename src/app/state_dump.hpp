@@ -1,0 +1,14 @@
+#pragma once
+// One JSON line describing the world at the end of a frame: globals, entities with their
+// fields and armed timers, and the sound calls since the previous dump.
+#include <string>
+#include <vector>
+
+#include "engine/sound_board.hpp"
+#include "engine/world.hpp"
+
+namespace hop::app {
+
+std::string dumpState(const engine::World& world, const std::vector<engine::SoundCall>& sounds);
+
+}  // namespace hop::app

@@ -1,0 +1,251 @@
+#include "platform/headless/soft_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace hop::platform {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+constexpr double kVirtualWidth = 600;
+// The catalog rasterises within this range of scales; larger outputs stretch the art.
+constexpr double kMaxSpritePpu = 16;
+constexpr std::size_t kSpriteCacheBytes = std::size_t{256} << 20;
+constexpr std::size_t kMaxSnapshots = 8;
+constexpr Color kBlack{0, 0, 0};
+
+bool finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// cos and sin of a turn in degrees, exact at quarter turns so those stay 1:1 copies.
+std::pair<double, double> cosSin(double degrees) {
+  double turn = std::fmod(degrees, 360.0);
+  if (turn < 0) turn += 360;
+  const double quarters = turn / 90;
+  if (std::abs(quarters - std::round(quarters)) < 1e-9) {
+    static constexpr double kCos[] = {1, 0, -1, 0}, kSin[] = {0, 1, 0, -1};
+    const auto k = static_cast<std::size_t>(std::lround(quarters)) % 4;
+    return {kCos[k], kSin[k]};
+  }
+  const double rad = turn * std::numbers::pi / 180;
+  return {std::cos(rad), std::sin(rad)};
+}
+
+std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
+  return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+}
+
+double alignShift(HAlign align, double width) {
+  switch (align) {
+    case HAlign::center:
+      return width / 2;
+    case HAlign::right:
+      return width;
+    case HAlign::left:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+SoftRenderer::SoftRenderer(int outputWidth, int outputHeight)
+    : canvas_(std::clamp(outputWidth, 1, kMaxSide), std::clamp(outputHeight, 1, kMaxSide)),
+      finished_(canvas_.width, canvas_.height) {
+  raster::clear(canvas_, {0, 0, canvas_.width, canvas_.height}, kBlack);
+  raster::clear(finished_, {0, 0, finished_.width, finished_.height}, kBlack);
+  setView(kVirtualWidth, kVirtualWidth * canvas_.height / canvas_.width);
+  finishedViewport_ = viewport_;
+}
+
+void SoftRenderer::setView(double width, double height) {
+  if (!finite({width, height}) || width <= 0 || height <= 0) {
+    width = kVirtualWidth;
+    height = kVirtualWidth * canvas_.height / canvas_.width;
+  }
+  const double scale = std::min(canvas_.width / width, canvas_.height / height);
+  if (scale != scale_) {
+    // Art and glyphs were rasterised for the old scale.
+    sprites_.clear();
+    spriteBytes_ = 0;
+    fonts_ = {};
+  }
+  scale_ = scale;
+  offsetX_ = (canvas_.width - width * scale) / 2;
+  offsetY_ = (canvas_.height - height * scale) / 2;
+  const auto px = [](double v, int limit) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, limit);
+  };
+  viewport_ = {px(offsetX_, canvas_.width), px(offsetY_, canvas_.height),
+               px(offsetX_ + width * scale, canvas_.width),
+               px(offsetY_ + height * scale, canvas_.height)};
+}
+
+void SoftRenderer::begin(double width, double height, Color clear) {
+  setView(width, height);
+  raster::clear(canvas_, {0, 0, canvas_.width, canvas_.height}, kBlack);
+  raster::clear(canvas_, viewport_, clear);
+  drawing_ = true;
+}
+
+void SoftRenderer::end() {
+  std::swap(canvas_, finished_);
+  finishedViewport_ = viewport_;
+  drawing_ = false;
+}
+
+const SoftRenderer::Texture& SoftRenderer::spriteTexture(art::SpriteId id, int frame) {
+  const art::SpriteCatalog& catalog = art::SpriteCatalog::instance();
+  if (id < 0 || id >= catalog.count()) id = 0;  // the catalog's "missing" sprite
+  const art::SpriteInfo& info = catalog.info(id);
+  const int frames = std::max(1, info.frames);
+  frame = ((frame % frames) + frames) % frames;
+  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32) |
+                            static_cast<std::uint32_t>(frame);
+  if (const auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  if (spriteBytes_ > kSpriteCacheBytes) {
+    sprites_.clear();
+    spriteBytes_ = 0;
+  }
+  Texture t;
+  t.ppu = std::min(scale_, kMaxSpritePpu);
+  t.pixels = raster::premultiplied(catalog.render(id, frame, t.ppu));
+  t.originX = info.originX * t.ppu;
+  t.originY = info.originY * t.ppu;
+  spriteBytes_ += t.pixels.rgba.size();
+  return sprites_.emplace(key, std::move(t)).first->second;
+}
+
+void SoftRenderer::sprite(const SpriteDraw& d) {
+  if (!finite({d.x, d.y, d.xscale, d.yscale, d.rotation}) || !(d.alpha > 0)) return;
+  const Texture& t = spriteTexture(d.sprite, d.frame);
+  const auto [c, s] = cosSin(d.rotation);
+  // Texture pixels -> units about the origin (mirrored, scaled), turned counter-clockwise
+  // on a y-down screen, then placed at the origin's pixel.
+  const double sx = (d.flip ? -d.xscale : d.xscale) / t.ppu * scale_;
+  const double sy = d.yscale / t.ppu * scale_;
+  raster::Affine m;
+  m.m00 = c * sx;
+  m.m01 = s * sy;
+  m.m10 = -s * sx;
+  m.m11 = c * sy;
+  m.tx = toPixelX(d.x) - m.m00 * t.originX - m.m01 * t.originY;
+  m.ty = toPixelY(d.y) - m.m10 * t.originX - m.m11 * t.originY;
+  raster::drawImage(canvas_, viewport_, t.pixels, {0, 0, t.pixels.width, t.pixels.height}, m,
+                    d.blend, d.alpha);
+}
+
+const SoftRenderer::FontSlot& SoftRenderer::fontSlot(art::Font font) {
+  const auto i = std::min(static_cast<std::size_t>(font), fonts_.size() - 1);
+  FontSlot& slot = fonts_[i];
+  if (!slot.tried) {
+    slot.tried = true;
+    slot.atlas = art::FontAtlas::bake(static_cast<art::Font>(i), scale_);
+    if (slot.atlas) slot.pixels = raster::premultiplied(slot.atlas->image());
+  }
+  return slot;
+}
+
+void SoftRenderer::text(const TextDraw& d) {
+  if (d.text.empty() || !finite({d.x, d.y, d.xscale, d.yscale}) || !(d.alpha > 0)) return;
+  const FontSlot& slot = fontSlot(d.font);
+  if (!slot.atlas) return;
+  const double width = slot.atlas->measure(d.text) / slot.atlas->pixelsPerUnit() * d.xscale;
+  drawGlyphs(slot, art::decodeUtf8(d.text), d.x - alignShift(d.align, width), d.y, d);
+}
+
+void SoftRenderer::drawGlyphs(const FontSlot& slot, const std::u32string& text, double penX,
+                              double top, const TextDraw& d) {
+  const art::FontAtlas& atlas = *slot.atlas;
+  const double unitsPerPixel = 1 / atlas.pixelsPerUnit();
+  const double baseline = top + atlas.ascent() * unitsPerPixel * d.yscale;
+  raster::Affine m;
+  m.m00 = scale_ * unitsPerPixel * d.xscale;
+  m.m11 = scale_ * unitsPerPixel * d.yscale;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const art::Glyph& g = atlas.glyph(text[i]);
+    if (g.aw > 0 && g.ah > 0) {
+      m.tx = toPixelX(penX) + m.m00 * (g.x0 - g.ax);
+      m.ty = toPixelY(baseline) + m.m11 * (g.y0 - g.ay);
+      raster::drawImage(canvas_, viewport_, slot.pixels, {g.ax, g.ay, g.ax + g.aw, g.ay + g.ah}, m,
+                        d.color, d.alpha);
+    }
+    const double kern = i + 1 < text.size() ? atlas.kern(text[i], text[i + 1]) : 0;
+    penX += (g.advance + kern) * unitsPerPixel * d.xscale;
+  }
+}
+
+void SoftRenderer::rect(double x1, double y1, double x2, double y2, Color c, double alpha) {
+  const raster::PixelRect area =
+      raster::coveredPixels(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), viewport_);
+  raster::fillPixels(canvas_, area, c, alpha);
+}
+
+void SoftRenderer::roundRect(double x1, double y1, double x2, double y2, double radius, Color c,
+                             double alpha) {
+  raster::fillRoundBox(canvas_, viewport_, toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2),
+                       radius * scale_, c, alpha);
+}
+
+void SoftRenderer::bar(double x1, double y1, double x2, double y2, double fraction, Color back,
+                       Color empty, Color full) {
+  if (!finite({x1, y1, x2, y2})) return;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  const double f = std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0);
+  rect(x1, y1, x2, y2, back, 1);
+  const Color fill{mix(empty.r, full.r, f), mix(empty.g, full.g, f), mix(empty.b, full.b, f)};
+  if (f > 0) rect(x1, y1, x1 + (x2 - x1) * f, y2, fill, 1);
+  // The border hugs the whole box, so it is found before clipping and clipped per side.
+  constexpr raster::PixelRect kAnywhere{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
+  const raster::PixelRect box =
+      raster::coveredPixels(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), kAnywhere);
+  if (box.empty()) return;
+  const int t = std::max(1, static_cast<int>(std::lround(scale_ * 0.3)));
+  const raster::PixelRect sides[] = {{box.x0, box.y0, box.x1, box.y0 + t},
+                                     {box.x0, box.y1 - t, box.x1, box.y1},
+                                     {box.x0, box.y0, box.x0 + t, box.y1},
+                                     {box.x1 - t, box.y0, box.x1, box.y1}};
+  for (const raster::PixelRect& side : sides) {
+    raster::PixelRect clipped{std::max(side.x0, viewport_.x0), std::max(side.y0, viewport_.y0),
+                              std::min(side.x1, viewport_.x1), std::min(side.y1, viewport_.y1)};
+    raster::fillPixels(canvas_, clipped, kBlack, 1);
+  }
+}
+
+SnapshotId SoftRenderer::snapshot() {
+  const raster::PixelRect& v = finishedViewport_;
+  art::Image copy(std::max(1, v.x1 - v.x0), std::max(1, v.y1 - v.y0));
+  if (!v.empty()) {
+    for (int y = 0; y < copy.height; ++y) {
+      const std::uint8_t* row = finished_.at(v.x0, v.y0 + y);
+      std::copy(row, row + static_cast<std::size_t>(copy.width) * 4, copy.at(0, y));
+    }
+  }
+  // A caller that never frees its snapshots loses the oldest rather than all the memory.
+  if (snapshots_.size() >= kMaxSnapshots) snapshots_.erase(snapshots_.begin());
+  snapshots_.emplace(nextSnapshot_, std::move(copy));
+  return nextSnapshot_++;
+}
+
+void SoftRenderer::drawSnapshot(SnapshotId id, double x1, double y1, double x2, double y2,
+                                double alpha) {
+  const auto it = snapshots_.find(id);
+  if (it == snapshots_.end() || !finite({x1, y1, x2, y2})) return;
+  const art::Image& pic = it->second;
+  raster::Affine m;
+  m.m00 = (toPixelX(x2) - toPixelX(x1)) / pic.width;
+  m.m11 = (toPixelY(y2) - toPixelY(y1)) / pic.height;
+  m.tx = toPixelX(x1);
+  m.ty = toPixelY(y1);
+  raster::drawImage(canvas_, viewport_, pic, {0, 0, pic.width, pic.height}, m, Color{}, alpha);
+}
+
+void SoftRenderer::freeSnapshot(SnapshotId id) {
+  snapshots_.erase(id);
+}
+
+}  // namespace hop::platform

@@ -1,0 +1,74 @@
+#pragma once
+// A renderer that paints into an RGBA picture in memory: screenshots of headless runs and the
+// pictures tests look at. The virtual screen fills the output as far as its aspect allows,
+// centred between black bars.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "art/fonts.hpp"
+#include "art/image.hpp"
+#include "platform/headless/soft_raster.hpp"
+#include "platform/renderer.hpp"
+
+namespace hop::platform {
+
+class SoftRenderer : public Renderer {
+ public:
+  // The output picture's size in pixels (each side kept within 1..16384).
+  SoftRenderer(int outputWidth, int outputHeight);
+
+  void begin(double width, double height, Color clear) override;
+  void sprite(const SpriteDraw& d) override;
+  void text(const TextDraw& d) override;
+  void rect(double x1, double y1, double x2, double y2, Color c, double alpha) override;
+  void roundRect(double x1, double y1, double x2, double y2, double radius, Color c,
+                 double alpha) override;
+  void bar(double x1, double y1, double x2, double y2, double fraction, Color back, Color empty,
+           Color full) override;
+  SnapshotId snapshot() override;
+  void drawSnapshot(SnapshotId id, double x1, double y1, double x2, double y2,
+                    double alpha) override;
+  void freeSnapshot(SnapshotId id) override;
+  void end() override;
+
+  // The picture being drawn between begin() and end(), otherwise the last finished one.
+  const art::Image& image() const { return drawing_ ? canvas_ : finished_; }
+  double pixelsPerUnit() const { return scale_; }
+  // Where the virtual screen lies in the output, in pixels.
+  const raster::PixelRect& viewport() const { return viewport_; }
+
+ private:
+  struct Texture {
+    art::Image pixels;  // premultiplied
+    double originX = 0, originY = 0, ppu = 1;
+  };
+  struct FontSlot {
+    bool tried = false;
+    std::optional<art::FontAtlas> atlas;
+    art::Image pixels;  // the atlas, premultiplied
+  };
+
+  void setView(double width, double height);
+  double toPixelX(double x) const { return offsetX_ + x * scale_; }
+  double toPixelY(double y) const { return offsetY_ + y * scale_; }
+  const Texture& spriteTexture(art::SpriteId id, int frame);
+  const FontSlot& fontSlot(art::Font font);
+  void drawGlyphs(const FontSlot& slot, const std::u32string& text, double penX, double top,
+                  const TextDraw& d);
+
+  art::Image canvas_, finished_;
+  bool drawing_ = false;
+  double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  raster::PixelRect viewport_, finishedViewport_;
+  std::unordered_map<std::uint64_t, Texture> sprites_;
+  std::size_t spriteBytes_ = 0;
+  std::array<FontSlot, static_cast<std::size_t>(art::Font::count)> fonts_;
+  std::map<SnapshotId, art::Image> snapshots_;
+  SnapshotId nextSnapshot_ = 1;
+};
+
+}  // namespace hop::platform

@@ -1,0 +1,217 @@
+#include "platform/mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/sounds.hpp"
+
+namespace hop::platform {
+
+namespace {
+
+constexpr float kFadeStep = 1.0f / static_cast<float>(Mixer::kFadeFrames);
+// The limiter rides the gain down once the level passes the threshold; the soft knee above
+// catches whatever gets through during the attack.
+constexpr float kThreshold = 0.8f;
+constexpr float kKnee = 0.9f;
+const float kAttack = 1.0f - std::exp(-1.0f / (0.001f * Mixer::kSampleRate));
+const float kRelease = 1.0f - std::exp(-1.0f / (0.150f * Mixer::kSampleRate));
+
+float clampGain(float g) {
+  return std::isfinite(g) ? std::clamp(g, 0.0f, 1.0f) : 0.0f;
+}
+
+// Moves `value` toward `target` by at most one fade step, landing on it exactly.
+void slew(float& value, float target) {
+  if (value < target) {
+    value = std::min(target, value + kFadeStep);
+  } else if (value > target) {
+    value = std::max(target, value - kFadeStep);
+  }
+}
+
+float softKnee(float y) {
+  const float a = std::fabs(y);
+  if (a <= kKnee) return y;
+  const float shaped = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
+  return std::copysign(std::min(shaped, 1.0f), y);
+}
+
+}  // namespace
+
+MixerSources MixerSources::catalogs() {
+  return {[](int id, int rate) { return art::AudioCatalog::sounds().render(id, rate); },
+          [](int id, int rate) { return art::AudioCatalog::music().render(id, rate); }};
+}
+
+Mixer::Mixer(MixerSources sources) : sources_(std::move(sources)) {}
+
+const Mixer::Samples* Mixer::cached(std::map<int, std::unique_ptr<Samples>>& cache,
+                                    const std::function<Samples(int, int)>& source, int id) {
+  std::lock_guard lock(cacheMutex_);
+  if (const auto it = cache.find(id); it != cache.end()) return it->second.get();
+  if (!source) return nullptr;
+  Samples s = source(id, kSampleRate);
+  // Unknown ids render nothing; they are not kept, so stray ids cannot grow the cache.
+  if (s.empty()) return nullptr;
+  for (float& x : s) x = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
+  auto& slot = cache[id];
+  slot = std::make_unique<Samples>(std::move(s));
+  return slot.get();
+}
+
+Mixer::Voice* Mixer::freeSlotLocked() {
+  for (Voice& v : voices_) {
+    if (!v.samples) return &v;
+  }
+  // Every slot is busy: take the quietest fading voice, or else the oldest.
+  Voice* quietest = nullptr;
+  Voice* oldest = nullptr;
+  for (Voice& v : voices_) {
+    if (v.stopping) {
+      if (!quietest || v.fade < quietest->fade) quietest = &v;
+    } else if (!oldest || v.order < oldest->order) {
+      oldest = &v;
+    }
+  }
+  return quietest ? quietest : oldest;
+}
+
+void Mixer::enforceCapLocked() {
+  int playing = 0;
+  for (const Voice& v : voices_) playing += v.samples && !v.stopping ? 1 : 0;
+  while (playing > kMaxVoices) {
+    Voice* oldest = nullptr;
+    for (Voice& v : voices_) {
+      if (v.samples && !v.stopping && (!oldest || v.order < oldest->order)) oldest = &v;
+    }
+    oldest->stopping = true;
+    --playing;
+  }
+}
+
+void Mixer::play(int soundId) {
+  const Samples* s = cached(soundCache_, sources_.sound, soundId);
+  if (!s) return;
+  std::lock_guard lock(mutex_);
+  Voice* v = freeSlotLocked();
+  *v = Voice{s, 0, soundId, nextOrder_++, 1.0f, false};
+  enforceCapLocked();
+}
+
+void Mixer::stop(int soundId) {
+  std::lock_guard lock(mutex_);
+  for (Voice& v : voices_) {
+    if (v.samples && v.id == soundId) v.stopping = true;
+  }
+}
+
+void Mixer::setMasterGain(float gain) {
+  std::lock_guard lock(mutex_);
+  masterTarget_ = clampGain(gain);
+}
+
+void Mixer::playMusic(int track, float gain) {
+  const Samples* s = cached(musicCache_, sources_.music, track);
+  if (!s) return;
+  std::lock_guard lock(mutex_);
+  if (music_[0].samples) {
+    music_[1] = music_[0];
+    music_[1].stopping = true;
+  }
+  music_[0] = Music{s, 0, 0.0f, false};
+  musicTarget_ = clampGain(gain);
+}
+
+void Mixer::setMusicGain(float gain) {
+  std::lock_guard lock(mutex_);
+  musicTarget_ = clampGain(gain);
+}
+
+void Mixer::stopMusic() {
+  std::lock_guard lock(mutex_);
+  for (Music& m : music_) m.stopping = m.samples != nullptr;
+}
+
+void Mixer::setPaused(bool paused) {
+  std::lock_guard lock(mutex_);
+  paused_ = paused;
+}
+
+int Mixer::activeVoices() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.samples; }));
+}
+
+float Mixer::nextVoiceSample(Voice& v) {
+  if (v.stopping) {
+    v.fade -= kFadeStep;
+    if (v.fade <= 0) {
+      v.samples = nullptr;
+      return 0;
+    }
+  }
+  const float x = (*v.samples)[v.pos] * v.fade;
+  if (++v.pos >= v.samples->size()) v.samples = nullptr;
+  return x;
+}
+
+float Mixer::nextMusicSample(Music& m) {
+  slew(m.fade, m.stopping ? 0.0f : 1.0f);
+  if (m.stopping && m.fade <= 0) {
+    m.samples = nullptr;
+    return 0;
+  }
+  const float x = (*m.samples)[m.pos] * m.fade;
+  if (++m.pos >= m.samples->size()) m.pos = 0;
+  return x;
+}
+
+float Mixer::limit(float x) {
+  if (!std::isfinite(x)) return 0;
+  const float level = std::fabs(x);
+  envelope_ += (level - envelope_) * (level > envelope_ ? kAttack : kRelease);
+  const float gain = envelope_ > kThreshold ? kThreshold / envelope_ : 1.0f;
+  return softKnee(x * gain);
+}
+
+void Mixer::mix(float* out, int frames) {
+  if (!out || frames <= 0) return;
+  std::lock_guard lock(mutex_);
+  for (int i = 0; i < frames; ++i) {
+    slew(pauseFade_, paused_ ? 0.0f : 1.0f);
+    if (pauseFade_ <= 0) {
+      // Fully paused: hold every position where it is.
+      std::fill(out + 2 * i, out + 2 * frames, 0.0f);
+      return;
+    }
+    slew(master_, masterTarget_);
+    slew(musicGain_, musicTarget_);
+    float sum = 0;
+    for (Voice& v : voices_) {
+      if (v.samples) sum += nextVoiceSample(v);
+    }
+    float music = 0;
+    for (Music& m : music_) {
+      if (m.samples) music += nextMusicSample(m);
+    }
+    const float y = limit((sum + music * musicGain_) * master_ * pauseFade_);
+    out[2 * i] = y;
+    out[2 * i + 1] = y;
+  }
+}
+
+void MixerAudio::setMasterGain(double gain) {
+  mixer_.setMasterGain(static_cast<float>(gain));
+}
+
+void MixerAudio::playMusic(art::TrackId track, double gain) {
+  mixer_.playMusic(track, static_cast<float>(gain));
+}
+
+void MixerAudio::setMusicGain(double gain) {
+  mixer_.setMusicGain(static_cast<float>(gain));
+}
+
+}  // namespace hop::platform

@@ -1,0 +1,69 @@
+#pragma once
+// Turns SDL's keyboard, mouse and touch events into the runtime's input events, with every
+// position in overlay units (the virtual screen as the renderer letterboxes it).
+//
+// Keys: the arrows and space, also A/D/W for left/right/up and J or K for space. The left
+// mouse button is the primary touch (finger -1). Each real finger gets an id of its own; the
+// first one down while no primary touch is down is the primary touch until it lifts.
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "platform/input.hpp"
+#include "platform/sdl/letterbox.hpp"
+
+namespace hop::platform {
+
+// What a position is converted with: the window in points, the output in pixels, and the
+// virtual screen in units.
+struct InputGeometry {
+  int windowW = 1, windowH = 1;
+  int outputW = 1, outputH = 1;
+  double virtualW = 600, virtualH = 337.5;
+};
+
+class SdlInput {
+ public:
+  static constexpr int kMouseFinger = -1;
+
+  void setGeometry(const InputGeometry& g);
+  // Reads the window and output sizes now; call after a resize and before each batch.
+  void readGeometry(SDL_Window* window, SDL_Renderer* renderer, double virtualW,
+                    double virtualH);
+
+  // Queues what the event means for the game, if anything.
+  void handle(const SDL_Event& e);
+  // Lets go of every key and finger (focus lost, window hidden).
+  void releaseAll();
+  // The events queued since the last take.
+  InputFrame take();
+
+ private:
+  struct FingerState {
+    int id = 0;
+    bool primary = false;
+  };
+  void onKey(const SDL_KeyboardEvent& e, bool down);
+  void onMouseButton(const SDL_MouseButtonEvent& e, bool down);
+  void onMouseMotion(const SDL_MouseMotionEvent& e);
+  void onFinger(const SDL_TouchFingerEvent& e);
+  void pushFinger(InputEvent::Type type, int id, bool primary, double pixelX, double pixelY);
+  double mousePixelX(int x) const;
+  double mousePixelY(int y) const;
+  int newFingerId();
+
+  InputGeometry geometry_;
+  Letterbox box_;
+  InputFrame pending_;
+  std::array<bool, SDL_NUM_SCANCODES> scancodeDown_{};
+  std::array<int, kKeyCount> keyHolders_{};  // physical keys holding each game key
+  bool mouseDown_ = false;
+  bool mousePrimary_ = false;
+  bool primaryTaken_ = false;  // a primary touch (mouse or finger) is down
+  std::map<SDL_FingerID, FingerState> fingers_;
+  int nextFingerId_ = 1;
+};
+
+}  // namespace hop::platform
