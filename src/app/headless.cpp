@@ -53,7 +53,7 @@ std::filesystem::path saveFolder(const Options& o) {
     auto p = base / ("hoplite-headless-" + std::to_string(Clock::now().time_since_epoch().count()) +
                      "-" + std::to_string(i));
     if (std::filesystem::create_directories(p, ec)) return p;
-    if (i > 100) return base;
+    if (i > 100) return {};
   }
 }
 
@@ -77,6 +77,14 @@ int runHeadless(const Options& o) {
     }
   }
   const auto folder = saveFolder(o);
+  // A fresh folder made for this run goes when the run ends.
+  struct Cleanup {
+    std::filesystem::path p;
+    ~Cleanup() {
+      std::error_code ec;
+      if (!p.empty()) std::filesystem::remove_all(p, ec);
+    }
+  } cleanup{o.saveDir.empty() ? folder : std::filesystem::path()};
   platform::FolderStorage storage(folder);
   platform::LoggingAudio audio;
   platform::OfflineLeaderboard board;

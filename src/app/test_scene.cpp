@@ -133,6 +133,7 @@ class TestHud : public Entity {
 
 void buildTestScene(engine::World& world) {
   game::computeScreen(world);
+  world.setBackground({120, 180, 230});
   world.setContacts("testMover", {"testGround", "testBall"});
   const double h = world.view().h;
   world.create<TestHud>(0, 0);

@@ -163,6 +163,8 @@ class World {
   void setDisplay(double w, double h);
   // Sets the view's size (and so the overlay's) to the virtual screen.
   void setVirtualScreen(const VirtualScreen& v);
+  // The colour the picture is cleared to before the world is drawn.
+  void setBackground(platform::Color c) { background_ = c; }
   InputMapper& input() { return input_; }
   const InputMapper& input() const { return input_; }
   void addVirtualKey(Key key, double x1, double y1, double x2, double y2);
@@ -214,6 +216,7 @@ class World {
   std::uint64_t frame_ = 0, sceneFrame_ = 0;
   std::string sceneName_, pendingScene_;
   View view_;
+  platform::Color background_{0, 0, 0};
   InputMapper input_;
   Random random_, cosmetic_;
   SoundBoard sound_;

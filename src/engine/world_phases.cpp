@@ -115,7 +115,7 @@ void World::runDraw(platform::Renderer& r) {
   }
   std::stable_sort(order.begin(), order.end(),
                    [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
-  r.begin(view_.w, view_.h, platform::Color{0, 0, 0});
+  r.begin(view_.w, view_.h, background_);
   Draw world(r, view_.x, view_.y, false);
   for (Entity* e : order) {
     if (live(e)) e->draw(world);

@@ -7,7 +7,7 @@
 namespace hop::platform {
 
 struct Letterbox {
-  double scale = 1;  // output pixels per virtual unit
+  double scale = 1;     // output pixels per virtual unit
   double x = 0, y = 0;  // top left of the virtual screen in output pixels
   double w = 0, h = 0;  // its size in output pixels
 

@@ -92,13 +92,11 @@ void SdlInput::onKey(const SDL_KeyboardEvent& e, bool down) {
 }
 
 double SdlInput::mousePixelX(int x) const {
-  return geometry_.windowW > 0 ? x * static_cast<double>(geometry_.outputW) / geometry_.windowW
-                               : x;
+  return geometry_.windowW > 0 ? x * static_cast<double>(geometry_.outputW) / geometry_.windowW : x;
 }
 
 double SdlInput::mousePixelY(int y) const {
-  return geometry_.windowH > 0 ? y * static_cast<double>(geometry_.outputH) / geometry_.windowH
-                               : y;
+  return geometry_.windowH > 0 ? y * static_cast<double>(geometry_.outputH) / geometry_.windowH : y;
 }
 
 void SdlInput::onMouseButton(const SDL_MouseButtonEvent& e, bool down) {

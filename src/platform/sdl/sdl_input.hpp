@@ -30,8 +30,7 @@ class SdlInput {
 
   void setGeometry(const InputGeometry& g);
   // Reads the window and output sizes now; call after a resize and before each batch.
-  void readGeometry(SDL_Window* window, SDL_Renderer* renderer, double virtualW,
-                    double virtualH);
+  void readGeometry(SDL_Window* window, SDL_Renderer* renderer, double virtualW, double virtualH);
 
   // Queues what the event means for the game, if anything.
   void handle(const SDL_Event& e);

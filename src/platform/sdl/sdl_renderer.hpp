@@ -49,7 +49,7 @@ class SdlRenderer : public Renderer {
   };
   struct SpriteFrame {
     Texture t;
-    double ppu = 0;        // pixels per unit it was rasterised at
+    double ppu = 0;          // pixels per unit it was rasterised at
     std::uint64_t used = 0;  // picture number it was last drawn in
   };
   struct FontTexture {
@@ -77,7 +77,8 @@ class SdlRenderer : public Renderer {
   int drawing_ = 0;                   // index of the target being drawn
   bool haveFinished_ = false;
   bool inPicture_ = false;
-  SDL_Rect finishedView_{};
+  SDL_Rect currentView_{};   // the virtual screen in the picture being drawn
+  SDL_Rect finishedView_{};  // and in the last finished one
   Letterbox box_;
   std::uint64_t picture_ = 0;
   std::map<std::uint64_t, SpriteFrame> sprites_;  // key: sprite id and frame

@@ -1,0 +1,18 @@
+#pragma once
+// Drawing depths of a map scene: larger draws further back. Fighters, pickups and effects
+// draw at 0, in front of every piece here; the run controller's cover draws over everything.
+namespace hop::game::depth {
+
+inline constexpr double kClouds = 1000;
+inline constexpr double kHills = 900;
+inline constexpr double kBackground = 800;
+inline constexpr double kMapEndBack = 400;  // the tall end walls and the hanging roofs
+inline constexpr double kMapEndDoor = 350;
+inline constexpr double kHighPlatform = 300;
+inline constexpr double kRaisedBlock = 250;
+inline constexpr double kFloor = 200;
+inline constexpr double kFloorPiece = 190;
+inline constexpr double kGrass = 180;
+inline constexpr double kCover = -1000;
+
+}  // namespace hop::game::depth

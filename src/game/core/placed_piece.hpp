@@ -1,0 +1,32 @@
+#pragma once
+// What every ground and scenery piece shares: at creation it stands at a height above the
+// bottom of the virtual screen and shows its map's sprite for its kind, or the sprite the
+// scene placed it with where the map names none.
+#include <array>
+#include <string_view>
+
+#include "engine/entity.hpp"
+#include "game/core/map_table.hpp"
+
+namespace hop::game {
+
+// One sprite name per map; an empty one keeps the placed sprite.
+using MapSprites = std::array<std::string_view, kMapCount>;
+
+class PlacedPiece : public engine::Entity {
+ public:
+  std::string_view placedSprite() const { return placed_; }
+  // The height above the bottom of the screen it was placed by.
+  double height() const { return height_; }
+  void describe(engine::Fields& f) const override { f.add("height", height_); }
+
+ protected:
+  PlacedPiece(std::string_view placedSprite, double drawDepth);
+  void place(double height, const MapSprites& sprites);
+
+ private:
+  std::string_view placed_;
+  double height_ = 0;
+};
+
+}  // namespace hop::game

@@ -1,0 +1,21 @@
+#pragma once
+// Fields of other kinds that the run controller's requests write. A kind that owns one of
+// them inherits the matching holder next to its entity base, so the controller can reach the
+// field of every live entity of the named kinds without knowing their classes.
+namespace hop::game {
+
+// Heavies and bosses: normal swings they take before they parry.
+class HitCountHolder {
+ public:
+  virtual ~HitCountHolder() = default;
+  double hitCount = 16;
+};
+
+// The Spartan: whether he may run during a swing.
+class FastMoveHolder {
+ public:
+  virtual ~FastMoveHolder() = default;
+  double goFastMove = 1;
+};
+
+}  // namespace hop::game

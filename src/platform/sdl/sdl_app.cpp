@@ -1,0 +1,274 @@
+#include "platform/sdl/sdl_app.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/leaderboard.hpp"
+#include "platform/mixer.hpp"
+#include "platform/null_renderer.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_input.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/storage.hpp"
+
+namespace hop::platform {
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kMaxCatchUp = 5;  // steps per iteration; a longer stall is dropped, not rushed
+
+// Catch-up steps draw nothing, but a snapshot taken in one still gets the last picture.
+class SkipRenderer : public NullRenderer {
+ public:
+  explicit SkipRenderer(Renderer& real) : real_(real) {}
+  SnapshotId snapshot() override { return real_.snapshot(); }
+  void freeSnapshot(SnapshotId id) override { real_.freeSnapshot(id); }
+
+ private:
+  Renderer& real_;
+};
+
+std::filesystem::path saveFolder(const std::string& requested) {
+  std::filesystem::path folder = requested;
+  if (folder.empty()) {
+    if (char* pref = SDL_GetPrefPath("hoplite", "hoplite")) {
+      folder = pref;
+      SDL_free(pref);
+    } else {
+      folder = std::filesystem::temp_directory_path() / "hoplite";
+    }
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec)
+    std::fprintf(stderr, "hoplite: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
+  return folder;
+}
+
+// A frame time within a millisecond of a whole number of steps is taken as exactly that, so
+// timer jitter on a 60 Hz display does not make a frame run 0 or 2 steps.
+double snapToSteps(double dt) {
+  const double steps = std::round(dt / kStep);
+  return steps >= 1 && std::fabs(dt - steps * kStep) < 0.001 ? steps * kStep : dt;
+}
+
+struct SdlHandles {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ~SdlHandles() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+bool openWindow(const DesktopOptions& o, SdlHandles& h) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is seen once, as a finger
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "hoplite: cannot start SDL: %s\n", SDL_GetError());
+    return false;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const int w = o.width > 0 ? o.width : 1280, hgt = o.height > 0 ? o.height : 720;
+  h.window =
+      SDL_CreateWindow("Hoplite", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, hgt, flags);
+  if (!h.window) {
+    std::fprintf(stderr, "hoplite: cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  const Uint32 wanted =
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+  h.renderer = SDL_CreateRenderer(h.window, -1, wanted);
+  if (!h.renderer) h.renderer = SDL_CreateRenderer(h.window, -1, 0);
+  if (!h.renderer) {
+    std::fprintf(stderr, "hoplite: cannot create a renderer: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_RenderSetVSync(h.renderer, 1);
+  return true;
+}
+
+class DesktopLoop {
+ public:
+  DesktopLoop(SdlHandles& h, engine::Runtime& runtime, Audio& audio)
+      : h_(h), runtime_(runtime), audio_(audio), renderer_(h.renderer), skip_(renderer_) {}
+
+  void run() {
+    refreshGeometry();
+    last_ = SDL_GetPerformanceCounter();
+    while (running_) {
+      pumpEvents();
+      if (!running_) break;
+      if (suspended_) continue;
+      runDueSteps();
+    }
+  }
+
+ private:
+  void pumpEvents() {
+    SDL_Event e;
+    // While suspended, sleep in the event queue instead of spinning.
+    if (suspended_ && SDL_WaitEventTimeout(&e, 100)) handle(e);
+    while (SDL_PollEvent(&e)) handle(e);
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        running_ = false;
+        break;
+      case SDL_WINDOWEVENT:
+        onWindowEvent(e.window);
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        renderer_.deviceReset();
+        break;
+      case SDL_KEYDOWN:
+        if (isFullscreenToggle(e.key)) {
+          if (!e.key.repeat) toggleFullscreen();
+          break;
+        }
+        input_.handle(e);
+        break;
+      default:
+        input_.handle(e);
+        break;
+    }
+  }
+
+  static bool isFullscreenToggle(const SDL_KeyboardEvent& k) {
+    const SDL_Keycode key = k.keysym.sym;
+    return key == SDLK_F11 ||
+           ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT));
+  }
+
+  void toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(h_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(h_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    refreshGeometry();
+  }
+
+  void onWindowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESIZED:
+        refreshGeometry();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        suspend();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+        resumeIfVisible();
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        running_ = false;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void suspend() {
+    if (suspended_) return;
+    suspended_ = true;
+    input_.releaseAll();  // nothing stays held while we are away
+    audio_.setPaused(true);
+  }
+
+  void resumeIfVisible() {
+    const Uint32 flags = SDL_GetWindowFlags(h_.window);
+    if (!suspended_ || (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
+    suspended_ = false;
+    audio_.setPaused(false);
+    // Time away is not owed: start counting afresh.
+    last_ = SDL_GetPerformanceCounter();
+    accumulator_ = 0;
+    refreshGeometry();
+  }
+
+  void refreshGeometry() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(h_.renderer, &w, &h) == 0 && w > 0 && h > 0) {
+      runtime_.setDisplay(w, h);
+    }
+    const auto& view = runtime_.world().view();
+    input_.readGeometry(h_.window, h_.renderer, view.w, view.h);
+  }
+
+  void runDueSteps() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt =
+        static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    accumulator_ = std::min(accumulator_ + snapToSteps(dt), kMaxCatchUp * kStep);
+    const int steps = static_cast<int>(std::floor(accumulator_ / kStep + 1e-9));
+    if (steps == 0) {
+      SDL_Delay(1);  // a display faster than 60 Hz: wait for the next step to fall due
+      return;
+    }
+    for (int i = 0; i < steps; ++i) {
+      // Everything seen since the last step arrives in the first step of the batch.
+      const InputFrame frame = i == 0 ? input_.take() : InputFrame{};
+      runtime_.stepLogic(frame);
+      runtime_.stepDraw(i == steps - 1 ? static_cast<Renderer&>(renderer_) : skip_);
+      runtime_.stepEnd();
+    }
+    accumulator_ = std::max(0.0, accumulator_ - steps * kStep);
+    // A scene may have changed the virtual screen; touches map through the new one.
+    const auto& view = runtime_.world().view();
+    input_.readGeometry(h_.window, h_.renderer, view.w, view.h);
+  }
+
+  SdlHandles& h_;
+  engine::Runtime& runtime_;
+  Audio& audio_;
+  SdlRenderer renderer_;
+  SkipRenderer skip_;
+  SdlInput input_;
+  bool running_ = true;
+  bool suspended_ = false;
+  Uint64 last_ = 0;
+  double accumulator_ = 0;
+};
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime) {
+  SdlHandles handles;
+  if (!openWindow(options, handles)) return 1;
+  Mixer mixer;
+  MixerAudio audio(mixer);
+  SdlAudioDevice device(mixer);
+  FolderStorage storage(saveFolder(options.saveDir));
+  OfflineLeaderboard leaderboard;
+  engine::Services services;
+  services.audio = &audio;
+  services.storage = &storage;
+  services.leaderboard = &leaderboard;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(handles.renderer, &w, &h) == 0 && w > 0 && h > 0) {
+    services.displayW = w;
+    services.displayH = h;
+  }
+  std::unique_ptr<engine::Runtime> runtime = makeRuntime ? makeRuntime(services) : nullptr;
+  if (!runtime) {
+    std::fprintf(stderr, "hoplite: nothing to run\n");
+    return 1;
+  }
+  DesktopLoop(handles, *runtime, audio).run();
+  return 0;
+}
+
+}  // namespace hop::platform

@@ -1,0 +1,101 @@
+// The headless runner end to end: the real binary with a scene, an input file, a dump and a
+// screenshot, and its refusals of bad arguments.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/png.hpp"
+
+namespace hop::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Headless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("hoplite-runner-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int run(const std::string& args) {
+    const std::string cmd = std::string(HOPLITE_BINARY) + " " + args + " >" +
+                            (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string read(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+  fs::path dir;
+};
+
+TEST_F(Headless, RunsDumpsAndScreenshotsTheTestScene) {
+  write(dir / "in.txt", "3 key right down\n40 key right up\n50 key up down\n51 key up up\n");
+  const std::string args = "--headless --scene test --seed 5 --frames 80 --input " +
+                           (dir / "in.txt").string() + " --dump " + (dir / "d.jsonl").string() +
+                           " --dump-at 2,60,79 --screenshot-at 60:" + (dir / "s.png").string() +
+                           " --save-dir " + (dir / "save").string() + " --stats";
+  ASSERT_EQ(run(args), 0) << read(dir / "err.txt");
+  std::istringstream lines(read(dir / "d.jsonl"));
+  std::vector<std::string> dumps;
+  for (std::string l; std::getline(lines, l);) dumps.push_back(l);
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_NE(dumps[0].find("\"frame\":2,"), std::string::npos);
+  EXPECT_NE(dumps[0].find("\"scene\":\"test\""), std::string::npos);
+  EXPECT_NE(dumps[0].find("\"kind\":\"testMover\""), std::string::npos);
+  EXPECT_NE(dumps[0].find("\"screen_height\":337.5"), std::string::npos);
+  // The jump pressed at frame 50 played its sound, listed in the dump after it.
+  EXPECT_EQ(dumps[0].find("snd_jump"), std::string::npos);
+  EXPECT_NE(dumps[1].find("{\"frame\":50,\"op\":\"play\",\"name\":\"snd_jump\"}"),
+            std::string::npos);
+  EXPECT_EQ(dumps[2].find("snd_jump"), std::string::npos);  // only calls since the last dump
+  const art::Image shot = platform::readPng(dir / "s.png");
+  EXPECT_EQ(shot.width, 1920);
+  EXPECT_EQ(shot.height, 1080);
+  const std::string stats = read(dir / "out.txt");
+  EXPECT_NE(stats.find("frames: 80"), std::string::npos);
+  EXPECT_NE(stats.find("simulated fps"), std::string::npos);
+}
+
+TEST_F(Headless, SameSeedAndInputGiveTheSameRun) {
+  const std::string base = "--headless --scene test --frames 120 --dump-at every:30 --seed 11";
+  ASSERT_EQ(run(base + " --dump " + (dir / "a.jsonl").string()), 0);
+  ASSERT_EQ(run(base + " --dump " + (dir / "b.jsonl").string()), 0);
+  EXPECT_EQ(read(dir / "a.jsonl"), read(dir / "b.jsonl"));
+  EXPECT_FALSE(read(dir / "a.jsonl").empty());
+}
+
+TEST_F(Headless, BadInputStopsBeforeRunningWithTheLineNumber) {
+  write(dir / "in.txt", "1 key left down\n2 key left sideways\n");
+  EXPECT_NE(run("--headless --scene test --input " + (dir / "in.txt").string() + " --dump " +
+                (dir / "d.jsonl").string()),
+            0);
+  EXPECT_NE(read(dir / "err.txt").find("line 2"), std::string::npos);
+  EXPECT_TRUE(read(dir / "d.jsonl").empty());  // nothing half-run
+}
+
+TEST_F(Headless, BadArgumentsAndMissingFilesFailClearly) {
+  const std::string cases[] = {"--headless --frames -3", "--headless --display 12",
+                               "--headless --input /nonexistent/in.txt", "--headless --what"};
+  for (const std::string& c : cases) {
+    EXPECT_NE(run(c), 0) << c;
+    EXPECT_FALSE(read(dir / "err.txt").empty()) << c;
+  }
+}
+
+}  // namespace
+}  // namespace hop::app

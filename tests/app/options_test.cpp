@@ -1,0 +1,107 @@
+// The command line and the headless runner's input file.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/input_script.hpp"
+#include "app/options.hpp"
+
+namespace hop::app {
+namespace {
+
+using platform::InputEvent;
+using Type = InputEvent::Type;
+
+TEST(Options, HeadlessRunWithEverySetting) {
+  auto parsed = parseOptions({"--headless", "--save-dir", "/tmp/s", "--seed", "9", "--display",
+                              "1024x768", "--scene", "map:3", "--input", "in.txt", "--frames",
+                              "120", "--dump", "d.jsonl", "--dump-at", "1,5,9", "--screenshot-at",
+                              "30:a.png", "--screenshot-at", "60:b.png", "--stats"});
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+  const Options& o = std::get<Options>(parsed);
+  EXPECT_EQ(o.mode, Mode::headless);
+  EXPECT_EQ(o.saveDir, "/tmp/s");
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_TRUE(o.seedGiven);
+  EXPECT_EQ(o.displayW, 1024);
+  EXPECT_EQ(o.displayH, 768);
+  EXPECT_EQ(o.scene, "map:3");
+  EXPECT_EQ(o.frames, 120u);
+  EXPECT_EQ(o.dumpAt, (std::vector<std::uint64_t>{1, 5, 9}));
+  ASSERT_EQ(o.screenshots.size(), 2u);
+  EXPECT_EQ(o.screenshots[1].frame, 60u);
+  EXPECT_EQ(o.screenshots[1].file, "b.png");
+  EXPECT_TRUE(o.stats);
+}
+
+TEST(Options, DumpEveryN) {
+  auto parsed = parseOptions({"--headless", "--dump", "d", "--dump-at", "every:10"});
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+  EXPECT_EQ(std::get<Options>(parsed).dumpEvery, 10u);
+}
+
+TEST(Options, BadArgumentsSayWhatIsWrong) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"},          {"--frames", "0"},           {"--frames", "ten"},
+      {"--display", "1920"}, {"--display", "0x100"},      {"--display", "axb"},
+      {"--scene", "map:7"},  {"--scene", "nowhere"},      {"--dump-at", "1,,2"},
+      {"--dump-at", "every:0"}, {"--screenshot-at", "x.png"}, {"--screenshot-at", "5:"},
+      {"--seed", "-1"},      {"--bogus"},                 {"--gallery-anim", "only"}};
+  for (const auto& args : bad) {
+    auto parsed = parseOptions(args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << args[0];
+    EXPECT_FALSE(std::get<std::string>(parsed).empty());
+  }
+}
+
+TEST(InputScript, ParsesEveryEventKindInFileOrder) {
+  std::istringstream in(
+      "# a comment\n"
+      "10 key right down\n"
+      "10 touch down 450 300   # attack\n"
+      "12 finger 2 move 1.5 -3\n"
+      "\n"
+      "10 key right up\n");
+  auto parsed = parseInputScript(in);
+  ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << std::get<std::string>(parsed);
+  const InputScript& s = std::get<InputScript>(parsed);
+  ASSERT_EQ(s.at(10).size(), 3u);
+  EXPECT_EQ(s.at(10)[0].type, Type::keyDown);
+  EXPECT_EQ(s.at(10)[0].key, platform::Key::right);
+  EXPECT_EQ(s.at(10)[1].type, Type::fingerDown);
+  EXPECT_TRUE(s.at(10)[1].primary);
+  EXPECT_DOUBLE_EQ(s.at(10)[1].x, 450);
+  EXPECT_EQ(s.at(10)[2].type, Type::keyUp);
+  const InputEvent& f = s.at(12).at(0);
+  EXPECT_EQ(f.type, Type::fingerMove);
+  EXPECT_EQ(f.finger, 2);
+  EXPECT_FALSE(f.primary);
+  EXPECT_DOUBLE_EQ(f.y, -3);
+}
+
+TEST(InputScript, BadLinesNameTheirLineNumber) {
+  struct Case {
+    std::string text;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"1 key left down\nx key left down\n", "line 2:"},
+      {"5 key jump down\n", "line 1:"},
+      {"\n\n5 key up sideways\n", "line 3:"},
+      {"5 touch down 1\n", "line 1:"},
+      {"5 touch press 1 2\n", "line 1:"},
+      {"5 finger 0 down 1 2\n", "line 1:"},
+      {"5 finger 2 down 1 nan\n", "line 1:"},
+      {"5 wave hello\n", "line 1:"},
+      {"-1 key left down\n", "line 1:"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.text);
+    auto parsed = parseInputScript(in);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.text;
+    EXPECT_EQ(std::get<std::string>(parsed).rfind(c.line, 0), 0u) << std::get<std::string>(parsed);
+  }
+}
+
+}  // namespace
+}  // namespace hop::app
