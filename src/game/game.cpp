@@ -1,6 +1,10 @@
 #include "game/game.hpp"
 
 #include <memory>
+#include <string>
+
+#include "game/core/map_scene.hpp"
+#include "game/core/map_table.hpp"
 
 namespace hop::game {
 
@@ -9,10 +13,23 @@ void installGame(engine::Runtime& runtime) {
   auto gs = std::make_shared<GameState>();
   GameState* raw = gs.get();
   world.setContext(std::move(gs));
-  world.setGlobalsDescriber([raw](engine::Fields& f) { raw->describe(f); });
+  world.setGlobalsDescriber([raw, &world](engine::Fields& f) {
+    raw->describe(f);
+    // The music emitter s_emit: the track it plays and its gain.
+    f.addText("s_emit", world.sound().music());
+    f.add("s_emitGain", world.sound().musicGain());
+  });
+  for (int m = 0; m < kMapCount; ++m) {
+    runtime.addScene("map:" + std::to_string(m), [m](engine::World& w) { buildMapScene(w, m); });
+  }
 }
 
-GameState& state(engine::World& world) { return world.context<GameState>(); }
+GameState& state(engine::World& world) {
+  return world.context<GameState>();
+}
+const GameState& state(const engine::World& world) {
+  return world.context<GameState>();
+}
 
 void computeScreen(engine::World& world) {
   const engine::VirtualScreen v = engine::computeVirtualScreen(world.displayW(), world.displayH());

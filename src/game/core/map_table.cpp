@@ -8,15 +8,26 @@ namespace hop::game {
 namespace {
 
 constexpr std::array<MapInfo, kMapCount> kMaps{{
-    {"Shoreline", "mapMusic1", "rockMonster", {80, 55, 80, 142, 200, 320, 75, 231, 30},
+    {"Shoreline",
+     "mapMusic1",
+     "rockMonster",
+     {80, 55, 80, 142, 200, 320, 75, 231, 30},
      {150, 205, 240}},
-    {"Forest", "mapMusic3", "bossCyclops", {-300, 80, 80, 149, 200, 320, 75, -500, 30},
+    {"Forest",
+     "mapMusic3",
+     "bossCyclops",
+     {-300, 80, 80, 149, 200, 320, 75, -500, 30},
      {176, 214, 196}},
-    {"Countryside", "mapMusic2", "bossMinator", {50, 80, 80, 149, 200, 320, -200, -500, 78},
+    {"Countryside",
+     "mapMusic2",
+     "bossMinator",
+     {50, 80, 80, 149, 200, 320, -200, -500, 78},
      {184, 222, 247}},
-    {"City", "mapMusic1", "bossLion", {40, 40, 80, 134, 200, 320, -200, -500, 78},
-     {238, 196, 156}},
-    {"Volcano", "mapMusic2", "volMonster", {80, -300, 80, 149, 200, 320, 75, 231, 30},
+    {"City", "mapMusic1", "bossLion", {40, 40, 80, 134, 200, 320, -200, -500, 78}, {238, 196, 156}},
+    {"Volcano",
+     "mapMusic2",
+     "volMonster",
+     {80, -300, 80, 149, 200, 320, 75, 231, 30},
      {96, 44, 40}},
 }};
 
@@ -44,6 +55,8 @@ void setLayoutHeights(GameState& s, const MapHeights& h) {
   s.caveBottomY = h.caveBottomY;
 }
 
-double heightToY(const GameState& s, double height) { return s.screen_height - height; }
+double heightToY(const GameState& s, double height) {
+  return s.screen_height - height;
+}
 
 }  // namespace hop::game

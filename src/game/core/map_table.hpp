@@ -12,8 +12,8 @@ inline constexpr double kCloudSpeed = 0.5;
 
 // Heights in world units above the bottom of the virtual screen; negative ones sit below it.
 struct MapHeights {
-  double backHillsY, backGroundY, groundY, highGroundY, highGround2Y, cloudY, caveDoorY,
-      caveTopY, caveBottomY;
+  double backHillsY, backGroundY, groundY, highGroundY, highGround2Y, cloudY, caveDoorY, caveTopY,
+      caveBottomY;
 };
 
 struct MapInfo {

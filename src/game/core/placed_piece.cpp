@@ -5,8 +5,7 @@
 
 namespace hop::game {
 
-PlacedPiece::PlacedPiece(std::string_view placedSprite, double drawDepth)
-    : placed_(placedSprite) {
+PlacedPiece::PlacedPiece(std::string_view placedSprite, double drawDepth) : placed_(placedSprite) {
   depth = drawDepth;
 }
 

@@ -47,15 +47,6 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
   return src + (pairTimes255(dst & kPairMask, k) | (pairTimes255((dst >> 8) & kPairMask, k) << 8));
 }
 
-// a + (b - a) * w / 256 per channel, w in 0..256.
-inline std::uint32_t lerp(std::uint32_t a, std::uint32_t b, unsigned w) {
-  const unsigned v = 256 - w;
-  const std::uint32_t rb = (((a & kPairMask) * v + (b & kPairMask) * w) >> 8) & kPairMask;
-  const std::uint32_t ga =
-      ((((a >> 8) & kPairMask) * v + ((b >> 8) & kPairMask) * w) >> 8) & kPairMask;
-  return rb | (ga << 8);
-}
-
 // The bilinear blend of four texels, fractions fx and fy in 256ths of a
 // texel (0..255). The weights sum to exactly 256, so each channel stays within 0..255.
 inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,

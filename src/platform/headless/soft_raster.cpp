@@ -316,4 +316,18 @@ void drawImage(art::Image& target, const PixelRect& clip, const art::Image& sour
   }
 }
 
+void run(const Op& op, art::Image& target, const PixelRect& clip) {
+  switch (op.kind) {
+    case Op::Kind::image:
+      if (op.source) drawImage(target, clip, *op.source, op.rect, op.map, op.color, op.alpha);
+      break;
+    case Op::Kind::fill:
+      fillPixels(target, intersect(op.rect, clip), op.color, op.alpha);
+      break;
+    case Op::Kind::roundBox:
+      fillRoundBox(target, clip, op.x0, op.y0, op.x1, op.y1, op.radius, op.color, op.alpha);
+      break;
+  }
+}
+
 }  // namespace hop::platform::raster

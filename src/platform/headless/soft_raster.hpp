@@ -1,6 +1,8 @@
 #pragma once
 // Pixel operations of the software renderer, all in output pixels. Targets are opaque RGBA
 // pictures; sources are premultiplied RGBA. Everything composites with "over".
+#include <memory>
+
 #include "art/image.hpp"
 #include "platform/renderer.hpp"
 
@@ -39,5 +41,20 @@ void fillRoundBox(art::Image& target, const PixelRect& clip, double x0, double y
 // 1:1, snapped to the nearest pixel; any other map samples bilinearly.
 void drawImage(art::Image& target, const PixelRect& clip, const art::Image& source,
                const PixelRect& from, const Affine& map, Color tint, double alpha);
+
+// One recorded drawing step, replayed later over any part of the target.
+struct Op {
+  enum class Kind { image, fill, roundBox };
+  Kind kind = Kind::fill;
+  std::shared_ptr<const art::Image> source;           // image: premultiplied, kept alive by the op
+  PixelRect rect;                                     // image: the part drawn; fill: the pixels
+  Affine map;                                         // image
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0, radius = 0;  // roundBox
+  Color color{};
+  double alpha = 1;
+};
+
+// Performs `op` on the pixels of `target` inside `clip`.
+void run(const Op& op, art::Image& target, const PixelRect& clip);
 
 }  // namespace hop::platform::raster

@@ -1,8 +1,11 @@
 #include "platform/headless/soft_renderer.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <system_error>
+#include <thread>
 
 namespace hop::platform {
 
@@ -10,11 +13,14 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 constexpr double kVirtualWidth = 600;
-// The catalog rasterises within this range of scales; larger outputs stretch the art.
-constexpr double kMaxSpritePpu = 16;
+// The catalog rasterises within this range of scales; outside it the art is stretched.
+constexpr double kMinSpritePpu = 0.05, kMaxSpritePpu = 16;
 constexpr std::size_t kSpriteCacheBytes = std::size_t{256} << 20;
 constexpr std::size_t kMaxSnapshots = 8;
 constexpr Color kBlack{0, 0, 0};
+// Rows per band: a band of a 1080p picture stays within a core's cache while it is painted.
+constexpr int kBandRows = 64;
+constexpr unsigned kMaxThreads = 8;
 
 bool finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -55,7 +61,6 @@ double alignShift(HAlign align, double width) {
 SoftRenderer::SoftRenderer(int outputWidth, int outputHeight)
     : canvas_(std::clamp(outputWidth, 1, kMaxSide), std::clamp(outputHeight, 1, kMaxSide)),
       finished_(canvas_.width, canvas_.height) {
-  raster::clear(canvas_, {0, 0, canvas_.width, canvas_.height}, kBlack);
   raster::clear(finished_, {0, 0, finished_.width, finished_.height}, kBlack);
   setView(kVirtualWidth, kVirtualWidth * canvas_.height / canvas_.width);
   finishedViewport_ = viewport_;
@@ -86,15 +91,43 @@ void SoftRenderer::setView(double width, double height) {
 
 void SoftRenderer::begin(double width, double height, Color clear) {
   setView(width, height);
-  raster::clear(canvas_, {0, 0, canvas_.width, canvas_.height}, kBlack);
-  raster::clear(canvas_, viewport_, clear);
-  drawing_ = true;
+  clear_ = clear;
+  ops_.clear();
+}
+
+void SoftRenderer::paintBand(const raster::PixelRect& band) {
+  raster::clear(canvas_, band, kBlack);
+  const raster::PixelRect clip{std::max(band.x0, viewport_.x0), std::max(band.y0, viewport_.y0),
+                               std::min(band.x1, viewport_.x1), std::min(band.y1, viewport_.y1)};
+  if (clip.empty()) return;
+  raster::clear(canvas_, clip, clear_);
+  for (const raster::Op& op : ops_) raster::run(op, canvas_, clip);
 }
 
 void SoftRenderer::end() {
+  // Every band replays all the calls in order, so the picture is the same however many
+  // threads share the bands.
+  const int bands = (canvas_.height + kBandRows - 1) / kBandRows;
+  std::atomic<int> next{0};
+  const auto worker = [&] {
+    for (int b = next++; b < bands; b = next++) {
+      paintBand({0, b * kBandRows, canvas_.width, std::min(canvas_.height, (b + 1) * kBandRows)});
+    }
+  };
+  const unsigned threads =
+      std::clamp(std::thread::hardware_concurrency(), 1u, std::min<unsigned>(kMaxThreads, bands));
+  {
+    std::vector<std::jthread> helpers;
+    try {
+      for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(worker);
+    } catch (const std::system_error&) {
+      // No more threads to be had: the ones running (and this one) share the bands.
+    }
+    worker();
+  }
+  ops_.clear();
   std::swap(canvas_, finished_);
   finishedViewport_ = viewport_;
-  drawing_ = false;
 }
 
 const SoftRenderer::Texture& SoftRenderer::spriteTexture(art::SpriteId id, int frame) {
@@ -111,11 +144,12 @@ const SoftRenderer::Texture& SoftRenderer::spriteTexture(art::SpriteId id, int f
     spriteBytes_ = 0;
   }
   Texture t;
-  t.ppu = std::min(scale_, kMaxSpritePpu);
-  t.pixels = raster::premultiplied(catalog.render(id, frame, t.ppu));
+  t.ppu = std::clamp(scale_, kMinSpritePpu, kMaxSpritePpu);
+  t.pixels =
+      std::make_shared<const art::Image>(raster::premultiplied(catalog.render(id, frame, t.ppu)));
   t.originX = info.originX * t.ppu;
   t.originY = info.originY * t.ppu;
-  spriteBytes_ += t.pixels.rgba.size();
+  spriteBytes_ += t.pixels->rgba.size();
   return sprites_.emplace(key, std::move(t)).first->second;
 }
 
@@ -127,24 +161,32 @@ void SoftRenderer::sprite(const SpriteDraw& d) {
   // on a y-down screen, then placed at the origin's pixel.
   const double sx = (d.flip ? -d.xscale : d.xscale) / t.ppu * scale_;
   const double sy = d.yscale / t.ppu * scale_;
-  raster::Affine m;
+  raster::Op op;
+  op.kind = raster::Op::Kind::image;
+  op.source = t.pixels;
+  op.rect = {0, 0, t.pixels->width, t.pixels->height};
+  raster::Affine& m = op.map;
   m.m00 = c * sx;
   m.m01 = s * sy;
   m.m10 = -s * sx;
   m.m11 = c * sy;
   m.tx = toPixelX(d.x) - m.m00 * t.originX - m.m01 * t.originY;
   m.ty = toPixelY(d.y) - m.m10 * t.originX - m.m11 * t.originY;
-  raster::drawImage(canvas_, viewport_, t.pixels, {0, 0, t.pixels.width, t.pixels.height}, m,
-                    d.blend, d.alpha);
+  op.color = d.blend;
+  op.alpha = d.alpha;
+  ops_.push_back(std::move(op));
 }
 
 const SoftRenderer::FontSlot& SoftRenderer::fontSlot(art::Font font) {
-  const auto i = std::min(static_cast<std::size_t>(font), fonts_.size() - 1);
+  auto i = static_cast<std::size_t>(font);
+  if (i >= fonts_.size()) i = static_cast<std::size_t>(art::Font::body);
   FontSlot& slot = fonts_[i];
   if (!slot.tried) {
     slot.tried = true;
     slot.atlas = art::FontAtlas::bake(static_cast<art::Font>(i), scale_);
-    if (slot.atlas) slot.pixels = raster::premultiplied(slot.atlas->image());
+    if (slot.atlas) {
+      slot.pixels = std::make_shared<const art::Image>(raster::premultiplied(slot.atlas->image()));
+    }
   }
   return slot;
 }
@@ -162,32 +204,51 @@ void SoftRenderer::drawGlyphs(const FontSlot& slot, const std::u32string& text, 
   const art::FontAtlas& atlas = *slot.atlas;
   const double unitsPerPixel = 1 / atlas.pixelsPerUnit();
   const double baseline = top + atlas.ascent() * unitsPerPixel * d.yscale;
-  raster::Affine m;
-  m.m00 = scale_ * unitsPerPixel * d.xscale;
-  m.m11 = scale_ * unitsPerPixel * d.yscale;
+  raster::Op op;
+  op.kind = raster::Op::Kind::image;
+  op.source = slot.pixels;
+  op.color = d.color;
+  op.alpha = d.alpha;
+  op.map.m00 = scale_ * unitsPerPixel * d.xscale;
+  op.map.m11 = scale_ * unitsPerPixel * d.yscale;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const art::Glyph& g = atlas.glyph(text[i]);
     if (g.aw > 0 && g.ah > 0) {
-      m.tx = toPixelX(penX) + m.m00 * (g.x0 - g.ax);
-      m.ty = toPixelY(baseline) + m.m11 * (g.y0 - g.ay);
-      raster::drawImage(canvas_, viewport_, slot.pixels, {g.ax, g.ay, g.ax + g.aw, g.ay + g.ah}, m,
-                        d.color, d.alpha);
+      op.rect = {g.ax, g.ay, g.ax + g.aw, g.ay + g.ah};
+      op.map.tx = toPixelX(penX) + op.map.m00 * (g.x0 - g.ax);
+      op.map.ty = toPixelY(baseline) + op.map.m11 * (g.y0 - g.ay);
+      ops_.push_back(op);
     }
     const double kern = i + 1 < text.size() ? atlas.kern(text[i], text[i + 1]) : 0;
     penX += (g.advance + kern) * unitsPerPixel * d.xscale;
   }
 }
 
+void SoftRenderer::fill(const raster::PixelRect& area, Color c, double alpha) {
+  if (area.empty() || !(alpha > 0)) return;
+  raster::Op op;
+  op.kind = raster::Op::Kind::fill;
+  op.rect = area;
+  op.color = c;
+  op.alpha = alpha;
+  ops_.push_back(std::move(op));
+}
+
 void SoftRenderer::rect(double x1, double y1, double x2, double y2, Color c, double alpha) {
-  const raster::PixelRect area =
-      raster::coveredPixels(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), viewport_);
-  raster::fillPixels(canvas_, area, c, alpha);
+  fill(raster::coveredPixels(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), viewport_), c,
+       alpha);
 }
 
 void SoftRenderer::roundRect(double x1, double y1, double x2, double y2, double radius, Color c,
                              double alpha) {
-  raster::fillRoundBox(canvas_, viewport_, toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2),
-                       radius * scale_, c, alpha);
+  if (!finite({x1, y1, x2, y2}) || !(alpha > 0)) return;
+  raster::Op op;
+  op.kind = raster::Op::Kind::roundBox;
+  op.x0 = toPixelX(x1), op.y0 = toPixelY(y1), op.x1 = toPixelX(x2), op.y1 = toPixelY(y2);
+  op.radius = radius * scale_;
+  op.color = c;
+  op.alpha = alpha;
+  ops_.push_back(std::move(op));
 }
 
 void SoftRenderer::bar(double x1, double y1, double x2, double y2, double fraction, Color back,
@@ -197,8 +258,8 @@ void SoftRenderer::bar(double x1, double y1, double x2, double y2, double fracti
   if (y2 < y1) std::swap(y1, y2);
   const double f = std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0);
   rect(x1, y1, x2, y2, back, 1);
-  const Color fill{mix(empty.r, full.r, f), mix(empty.g, full.g, f), mix(empty.b, full.b, f)};
-  if (f > 0) rect(x1, y1, x1 + (x2 - x1) * f, y2, fill, 1);
+  const Color fillColor{mix(empty.r, full.r, f), mix(empty.g, full.g, f), mix(empty.b, full.b, f)};
+  if (f > 0) rect(x1, y1, x1 + (x2 - x1) * f, y2, fillColor, 1);
   // The border hugs the whole box, so it is found before clipping and clipped per side.
   constexpr raster::PixelRect kAnywhere{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
   const raster::PixelRect box =
@@ -210,9 +271,9 @@ void SoftRenderer::bar(double x1, double y1, double x2, double y2, double fracti
                                      {box.x0, box.y0, box.x0 + t, box.y1},
                                      {box.x1 - t, box.y0, box.x1, box.y1}};
   for (const raster::PixelRect& side : sides) {
-    raster::PixelRect clipped{std::max(side.x0, viewport_.x0), std::max(side.y0, viewport_.y0),
-                              std::min(side.x1, viewport_.x1), std::min(side.y1, viewport_.y1)};
-    raster::fillPixels(canvas_, clipped, kBlack, 1);
+    fill({std::max(side.x0, viewport_.x0), std::max(side.y0, viewport_.y0),
+          std::min(side.x1, viewport_.x1), std::min(side.y1, viewport_.y1)},
+         kBlack, 1);
   }
 }
 
@@ -227,7 +288,7 @@ SnapshotId SoftRenderer::snapshot() {
   }
   // A caller that never frees its snapshots loses the oldest rather than all the memory.
   if (snapshots_.size() >= kMaxSnapshots) snapshots_.erase(snapshots_.begin());
-  snapshots_.emplace(nextSnapshot_, std::move(copy));
+  snapshots_.emplace(nextSnapshot_, std::make_shared<const art::Image>(std::move(copy)));
   return nextSnapshot_++;
 }
 
@@ -235,13 +296,18 @@ void SoftRenderer::drawSnapshot(SnapshotId id, double x1, double y1, double x2, 
                                 double alpha) {
   const auto it = snapshots_.find(id);
   if (it == snapshots_.end() || !finite({x1, y1, x2, y2})) return;
-  const art::Image& pic = it->second;
-  raster::Affine m;
-  m.m00 = (toPixelX(x2) - toPixelX(x1)) / pic.width;
-  m.m11 = (toPixelY(y2) - toPixelY(y1)) / pic.height;
-  m.tx = toPixelX(x1);
-  m.ty = toPixelY(y1);
-  raster::drawImage(canvas_, viewport_, pic, {0, 0, pic.width, pic.height}, m, Color{}, alpha);
+  if (!(alpha > 0)) return;
+  const art::Image& pic = *it->second;
+  raster::Op op;
+  op.kind = raster::Op::Kind::image;
+  op.source = it->second;
+  op.rect = {0, 0, pic.width, pic.height};
+  op.map.m00 = (toPixelX(x2) - toPixelX(x1)) / pic.width;
+  op.map.m11 = (toPixelY(y2) - toPixelY(y1)) / pic.height;
+  op.map.tx = toPixelX(x1);
+  op.map.ty = toPixelY(y1);
+  op.alpha = alpha;
+  ops_.push_back(std::move(op));
 }
 
 void SoftRenderer::freeSnapshot(SnapshotId id) {

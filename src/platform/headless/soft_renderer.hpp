@@ -1,13 +1,16 @@
 #pragma once
 // A renderer that paints into an RGBA picture in memory: screenshots of headless runs and the
 // pictures tests look at. The virtual screen fills the output as far as its aspect allows,
-// centred between black bars.
+// centred between black bars. Calls between begin() and end() are collected and painted at
+// end(), several bands of rows at a time.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "art/fonts.hpp"
 #include "art/image.hpp"
@@ -35,21 +38,22 @@ class SoftRenderer : public Renderer {
   void freeSnapshot(SnapshotId id) override;
   void end() override;
 
-  // The picture being drawn between begin() and end(), otherwise the last finished one.
-  const art::Image& image() const { return drawing_ ? canvas_ : finished_; }
+  // The last finished picture (black before the first end()).
+  const art::Image& image() const { return finished_; }
   double pixelsPerUnit() const { return scale_; }
   // Where the virtual screen lies in the output, in pixels.
   const raster::PixelRect& viewport() const { return viewport_; }
 
  private:
+  using Pixels = std::shared_ptr<const art::Image>;  // premultiplied
   struct Texture {
-    art::Image pixels;  // premultiplied
+    Pixels pixels;
     double originX = 0, originY = 0, ppu = 1;
   };
   struct FontSlot {
     bool tried = false;
     std::optional<art::FontAtlas> atlas;
-    art::Image pixels;  // the atlas, premultiplied
+    Pixels pixels;
   };
 
   void setView(double width, double height);
@@ -59,15 +63,18 @@ class SoftRenderer : public Renderer {
   const FontSlot& fontSlot(art::Font font);
   void drawGlyphs(const FontSlot& slot, const std::u32string& text, double penX, double top,
                   const TextDraw& d);
+  void fill(const raster::PixelRect& area, Color c, double alpha);
+  void paintBand(const raster::PixelRect& band);
 
   art::Image canvas_, finished_;
-  bool drawing_ = false;
+  Color clear_{0, 0, 0};
+  std::vector<raster::Op> ops_;
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   raster::PixelRect viewport_, finishedViewport_;
   std::unordered_map<std::uint64_t, Texture> sprites_;
   std::size_t spriteBytes_ = 0;
   std::array<FontSlot, static_cast<std::size_t>(art::Font::count)> fonts_;
-  std::map<SnapshotId, art::Image> snapshots_;
+  std::map<SnapshotId, Pixels> snapshots_;
   SnapshotId nextSnapshot_ = 1;
 };
 

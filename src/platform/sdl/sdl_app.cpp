@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -13,14 +12,12 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/step_clock.hpp"
 #include "platform/storage.hpp"
 
 namespace hop::platform {
 
 namespace {
-
-constexpr double kStep = 1.0 / 60.0;
-constexpr int kMaxCatchUp = 5;  // steps per iteration; a longer stall is dropped, not rushed
 
 // Catch-up steps draw nothing, but a snapshot taken in one still gets the last picture.
 class SkipRenderer : public NullRenderer {
@@ -50,13 +47,6 @@ std::filesystem::path saveFolder(const std::string& requested) {
   return folder;
 }
 
-// A frame time within a millisecond of a whole number of steps is taken as exactly that, so
-// timer jitter on a 60 Hz display does not make a frame run 0 or 2 steps.
-double snapToSteps(double dt) {
-  const double steps = std::round(dt / kStep);
-  return steps >= 1 && std::fabs(dt - steps * kStep) < 0.001 ? steps * kStep : dt;
-}
-
 struct SdlHandles {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -71,7 +61,7 @@ bool openWindow(const DesktopOptions& o, SdlHandles& h) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is seen once, as a finger
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "hoplite: cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
@@ -194,7 +184,7 @@ class DesktopLoop {
     audio_.setPaused(false);
     // Time away is not owed: start counting afresh.
     last_ = SDL_GetPerformanceCounter();
-    accumulator_ = 0;
+    clock_.reset();
     refreshGeometry();
   }
 
@@ -212,8 +202,7 @@ class DesktopLoop {
     const double dt =
         static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
-    accumulator_ = std::min(accumulator_ + snapToSteps(dt), kMaxCatchUp * kStep);
-    const int steps = static_cast<int>(std::floor(accumulator_ / kStep + 1e-9));
+    const int steps = clock_.advance(dt);
     if (steps == 0) {
       SDL_Delay(1);  // a display faster than 60 Hz: wait for the next step to fall due
       return;
@@ -225,7 +214,6 @@ class DesktopLoop {
       runtime_.stepDraw(i == steps - 1 ? static_cast<Renderer&>(renderer_) : skip_);
       runtime_.stepEnd();
     }
-    accumulator_ = std::max(0.0, accumulator_ - steps * kStep);
     // A scene may have changed the virtual screen; touches map through the new one.
     const auto& view = runtime_.world().view();
     input_.readGeometry(h_.window, h_.renderer, view.w, view.h);
@@ -240,7 +228,7 @@ class DesktopLoop {
   bool running_ = true;
   bool suspended_ = false;
   Uint64 last_ = 0;
-  double accumulator_ = 0;
+  StepClock clock_;
 };
 
 }  // namespace

@@ -149,11 +149,12 @@ const SdlRenderer::SpriteFrame* SdlRenderer::spriteFrame(art::SpriteId id, int f
   const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32) |
                             static_cast<std::uint32_t>(frame);
   SpriteFrame& s = sprites_[key];
-  // A frame that failed to upload (ppu set, no texture) is not retried every picture.
-  if (s.ppu == 0 || scaleDrifted(s.ppu)) {
+  // A frame that failed to upload (asked set, no texture) is not retried every picture.
+  if (s.asked == 0 || scaleDrifted(s.asked)) {
     if (s.t.tex) spriteBytes_ -= static_cast<std::size_t>(s.t.w) * s.t.h * 4;
     destroy(s.t);
-    s.ppu = std::clamp(box_.scale, kMinPpu, kMaxPpu);
+    s.asked = std::clamp(box_.scale, kMinPpu, kMaxPpu);
+    s.ppu = fittingPpu(art::SpriteCatalog::instance().info(id), s.asked);
     s.t = upload(art::SpriteCatalog::instance().render(id, frame, s.ppu), true);
     spriteBytes_ += static_cast<std::size_t>(s.t.w) * s.t.h * 4;
   }
@@ -161,6 +162,19 @@ const SdlRenderer::SpriteFrame* SdlRenderer::spriteFrame(art::SpriteId id, int f
   const SpriteFrame* out = &s;
   if (spriteBytes_ > kSpriteBudget) trimSpriteCache();
   return out;
+}
+
+double SdlRenderer::fittingPpu(const art::SpriteInfo& info, double ppu) {
+  if (maxTexture_ < 0) {
+    SDL_RendererInfo ri{};
+    const bool known = SDL_GetRendererInfo(r_, &ri) == 0;
+    const int side = known ? std::min(ri.max_texture_width, ri.max_texture_height) : 0;
+    maxTexture_ = side > 0 ? side : 0;  // 0: no limit
+  }
+  // A sprite too large for one texture is rasterised smaller and drawn stretched.
+  const double longest = std::max(info.width, info.height);
+  if (maxTexture_ > 0 && longest * ppu > maxTexture_ - 1) ppu = (maxTexture_ - 1) / longest;
+  return std::max(ppu, kMinPpu);
 }
 
 void SdlRenderer::trimSpriteCache() {

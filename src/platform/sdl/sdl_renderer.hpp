@@ -49,7 +49,8 @@ class SdlRenderer : public Renderer {
   };
   struct SpriteFrame {
     Texture t;
-    double ppu = 0;          // pixels per unit it was rasterised at
+    double asked = 0;        // pixels per unit the picture wanted
+    double ppu = 0;          // and the ones it was rasterised at (less if it was too big)
     std::uint64_t used = 0;  // picture number it was last drawn in
   };
   struct FontTexture {
@@ -71,6 +72,7 @@ class SdlRenderer : public Renderer {
   void trimSpriteCache();
   void fillRect(double x1, double y1, double x2, double y2, Color c, double alpha);
   bool scaleDrifted(double ppu) const;
+  double fittingPpu(const art::SpriteInfo& info, double ppu);
 
   SDL_Renderer* r_;
   std::array<Texture, 2> targets_{};  // drawn into, and the last finished picture
@@ -86,6 +88,7 @@ class SdlRenderer : public Renderer {
   std::array<FontTexture, static_cast<std::size_t>(art::Font::count)> fonts_{};
   std::map<SnapshotId, Snapshot> snapshots_;
   SnapshotId nextSnapshot_ = 1;
+  int maxTexture_ = -1;  // the renderer's largest texture side; -1 until asked
 };
 
 }  // namespace hop::platform

@@ -1,0 +1,259 @@
+#include "game/core/run_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw.hpp"
+#include "engine/ini_store.hpp"
+#include "engine/tolerance.hpp"
+#include "game/core/coin_banking.hpp"
+#include "game/core/depths.hpp"
+#include "game/core/grounds.hpp"
+#include "game/core/map_ends.hpp"
+#include "game/core/map_table.hpp"
+#include "game/core/requested_fields.hpp"
+#include "game/core/run_clock.hpp"
+#include "game/core/scenery.hpp"
+#include "game/game.hpp"
+
+namespace hop::game {
+
+namespace {
+
+constexpr int kBankEvery = 600;
+constexpr double kLevelStartFrame = 26;
+constexpr double kHitCountRefill = 16;
+
+// A saved level outside 0 to 1 (or not a number) is not a gain the mixer should get.
+double gainOr(double value, double fallback) {
+  return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : fallback;
+}
+
+bool isKind(const engine::Entity& e, std::string_view kind) {
+  return e.active() && !e.removed() && e.kindName() == kind;
+}
+
+template <class Fn>
+void forEachLiveOfKind(const engine::World& world, std::string_view kind, Fn&& fn) {
+  for (const auto& e : world.entities()) {
+    if (isKind(*e, kind)) fn(*e);
+  }
+}
+
+// Everything the death sequence leaves running: the grounds and every scenery piece.
+template <std::size_t N>
+void activateKinds(engine::World& world, const std::array<std::string_view, N>& kinds) {
+  for (std::string_view k : kinds) world.activate(k);
+}
+
+}  // namespace
+
+RunController::RunController(int map) : map_(validMap(map)) {
+  static constexpr std::array<std::string_view, 7> kTimerNames{
+      "titleCard",      "whiteFade",        "bankCoins",   "restoreFastMove",
+      "resetHitCounts", "releaseBlastLock", "triggerDeath"};
+  declareTimers(kTimerNames);
+  depth = depth::kCover;  // the cover and the title go over everything
+}
+
+void RunController::onCreate() {
+  GameState& s = state(world());
+  s.swordCount = s.arrowCount = s.wizardCount = s.heavyCount = s.flyerCount = 0;
+  readSoundLevels();
+  s.swordKills = s.arrowKills = s.wizardKills = s.heavyKills = s.flyerKills = 0;
+  s.killCount = s.minutes = s.seconds = s.bossCount = 0;
+  countUp_ = 0;
+  s.lastAddition = 0;
+  s.coinHold = 0;
+  arm(Timer::bankCoins, kBankEvery);
+  goDeath_ = 1;
+  s.touchingHighPlatform = 0;
+  s.lockedBlast = 0;
+  // The pause button `pauseBtn` is created here once the pause menu exists.
+  startTitleCard();
+  s.coinBank = 0;
+  // The spawn director `spawnEnemies` is created here once it exists.
+  computeScreen(world());
+  s.cloudSpeed = kCloudSpeed;
+  startMapMusic();
+  world().create<RunClock>(0, 0);
+}
+
+void RunController::readSoundLevels() {
+  engine::IniAccess ini(world().storage(), "sound.ini");
+  musicLevel_ = gainOr(ini.read("sound", "music", 0.3), 0.3);
+  soundLevel_ = gainOr(ini.read("sound", "level", 1), 1);
+  world().sound().setMasterGain(soundLevel_);
+}
+
+void RunController::startTitleCard() {
+  textXScale_ = textYScale_ = 2.5;
+  whiteAlpha_ = 1;
+  textAlpha_ = 0;
+  textGo_ = 1;
+  arm(Timer::titleCard, 30);
+  engine::IniAccess ini(world().storage(), "selectMap.ini");
+  titleMap_ = validMap(ini.read("select", "map", 0));
+}
+
+void RunController::startMapMusic() {
+  const MapInfo& info = mapInfo(map_);
+  world().sound().startMusic(info.music, musicLevel_);
+  setLayoutHeights(state(world()), info.heights);
+}
+
+void RunController::onTimer(int timer) {
+  switch (static_cast<Timer>(timer)) {
+    case Timer::titleCard:
+      stepTitleCard();
+      break;
+    case Timer::whiteFade:
+      stepWhiteFade();
+      break;
+    case Timer::bankCoins:
+      bankAndRearm();
+      break;
+    case Timer::restoreFastMove:
+      restoreFastMove();
+      break;
+    case Timer::resetHitCounts:
+      resetHitCounts();
+      break;
+    case Timer::releaseBlastLock:
+      state(world()).lockedBlast = 0;
+      break;
+    case Timer::triggerDeath:
+      runDeathSequence();
+      break;
+  }
+}
+
+// 80 steps of rise (opaque after 10, shrunk to full size after 15), 80 of fall (opaque for
+// 70), then the cover fades 20 frames later.
+void RunController::stepTitleCard() {
+  if (textGo_ == 1 && engine::below(textAlpha_, 8)) {
+    textAlpha_ += 0.1;
+    if (engine::above(textXScale_, 1)) {
+      textXScale_ -= 0.1;
+      textYScale_ -= 0.1;
+      if (engine::near(textXScale_, 1)) textXScale_ = textYScale_ = 1;
+    }
+    arm(Timer::titleCard, 1);
+    return;
+  }
+  textGo_ = 0;
+  if (engine::above(textAlpha_, 0)) {
+    textAlpha_ -= 0.1;
+    if (engine::near(textAlpha_, 0)) textAlpha_ = 0;
+    arm(Timer::titleCard, 1);
+    return;
+  }
+  arm(Timer::whiteFade, 20);
+}
+
+void RunController::stepWhiteFade() {
+  whiteAlpha_ -= 0.2;
+  if (engine::near(whiteAlpha_, 0)) whiteAlpha_ = 0;
+  if (engine::above(whiteAlpha_, 0)) arm(Timer::whiteFade, 1);
+}
+
+void RunController::dropTitleCard() {
+  disarm(Timer::titleCard);
+  whiteAlpha_ = 0;
+  textAlpha_ = 0;
+}
+
+void RunController::bankAndRearm() {
+  bankCoins(world());
+  arm(Timer::bankCoins, kBankEvery);
+}
+
+void RunController::runDeathSequence() {
+
+  disarm(Timer::bankCoins);
+  world().sound().play("snd_death");
+  goDeath_ = 0;
+  bankCoins(world());
+  world().freezeAllExcept({this});
+  activateKinds(world(), kGroundKinds);
+  activateKinds(world(), kHillKinds);
+  activateKinds(world(), kBackgroundKinds);
+  activateKinds(world(), kMapEndKinds);
+  activateKinds(world(), kCloudKinds);
+  world().sound().freeMusic();
+  // The results screen `results` is created here once it exists; until then the run ends
+  // frozen over the still-moving scenery.
+}
+
+// Heavies and the bosses that parry; the volcano monster keeps its own count.
+void RunController::resetHitCounts() {
+  constexpr std::array<std::string_view, 5> kRefilled{"heavyNew", "rockMonster", "bossMinator",
+                                                      "bossCyclops", "bossLion"};
+  for (std::string_view kind : kRefilled) {
+    forEachLiveOfKind(world(), kind, [](engine::Entity& e) {
+      if (auto* h = dynamic_cast<HitCountHolder*>(&e)) h->hitCount = kHitCountRefill;
+    });
+  }
+}
+
+void RunController::restoreFastMove() {
+  forEachLiveOfKind(world(), "player", [](engine::Entity& e) {
+    if (auto* p = dynamic_cast<FastMoveHolder*>(&e)) p->goFastMove = 1;
+  });
+}
+
+void RunController::update() {
+  if (!engine::below(countUp_, kLevelStartFrame)) return;
+  countUp_ += 1;
+  if (engine::near(countUp_, kLevelStartFrame)) world().sound().play("snd_levelStartTitle");
+}
+
+void RunController::drawOverlay(engine::Draw& d) {
+  const GameState& s = state(world());
+  if (engine::above(whiteAlpha_, 0)) {
+    d.rect(0, 0, s.screen_width, s.screen_height, {255, 255, 255}, whiteAlpha_);
+  }
+  if (engine::above(textAlpha_, 0)) {
+    platform::TextDraw t;
+    t.font = art::Font::title;
+    t.text = mapInfo(titleMap_).title;
+    t.x = s.screen_width * 0.5;
+    t.y = s.screen_height * 0.5 - 30;
+    t.align = platform::HAlign::center;
+    t.color = {0, 0, 0};
+    t.xscale = textXScale_;
+    t.yscale = textYScale_;
+    t.alpha = textAlpha_;
+    d.text(t);
+  }
+}
+
+void RunController::describe(engine::Fields& f) const {
+  f.add("map", map_);
+  f.add("musicLevel", musicLevel_);
+  f.add("soundLevel", soundLevel_);
+  f.add("titleMap", titleMap_);
+  f.add("countUp", countUp_);
+  f.add("goDeath", goDeath_);
+  f.add("whiteAlpha", whiteAlpha_);
+  f.add("textAlpha", textAlpha_);
+  f.add("textXScale", textXScale_);
+  f.add("textYScale", textYScale_);
+  f.add("textGo", textGo_);
+}
+
+RunController* runController(const engine::World& world) {
+  for (const auto& e : world.entities()) {
+    if (!e->removed() && e->kind() == engine::kindOf<RunController>()) {
+      return static_cast<RunController*>(e.get());
+    }
+  }
+  return nullptr;
+}
+
+int sceneMap(const engine::World& world) {
+  const RunController* c = runController(world);
+  return c ? c->map() : 0;
+}
+
+}  // namespace hop::game

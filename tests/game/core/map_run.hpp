@@ -1,0 +1,101 @@
+#pragma once
+// A real map scene of the game in a headless runtime, with its saved files in a temporary
+// folder of its own, stepped frame by frame.
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ini_store.hpp"
+#include "engine/runtime.hpp"
+#include "game/core/run_controller.hpp"
+#include "game/game.hpp"
+#include "platform/headless/recording_renderer.hpp"
+#include "platform/storage.hpp"
+
+namespace hop::test {
+
+inline std::filesystem::path makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "hop_core_XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return std::filesystem::temp_directory_path();
+  return pattern;
+}
+
+class MapRun {
+ public:
+  explicit MapRun(int map, double displayW = 1920, double displayH = 1080)
+      : folder(makeTempFolder()),
+        storage(folder),
+        runtime(engine::Services{nullptr, &storage, nullptr, displayW, displayH}, 7) {
+    game::installGame(runtime);
+    runtime.start("map:" + std::to_string(map));
+  }
+  ~MapRun() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  MapRun(const MapRun&) = delete;
+  MapRun& operator=(const MapRun&) = delete;
+
+  // Before the first step: a saved value the scene will find when it is built.
+  void save(std::string_view file, std::string_view section, std::string_view key, double v) {
+    engine::IniAccess ini(storage, file);
+    ini.write(section, key, v);
+  }
+  double saved(std::string_view file, std::string_view section, std::string_view key,
+               double fallback) {
+    engine::IniAccess ini(storage, file);
+    return ini.read(section, key, fallback);
+  }
+
+  void step() {
+    runtime.step(platform::InputFrame{}, renderer);
+    ++framesRun_;
+  }
+  // Runs every frame up to and including scene frame `f` (frame 0 builds the scene).
+  void runThrough(int f) {
+    while (framesRun_ <= f) step();
+  }
+  // The scene frame that ran last; -1 before the scene is built.
+  int lastFrame() const { return framesRun_ - 1; }
+
+  engine::World& world() { return runtime.world(); }
+  game::GameState& gs() { return game::state(world()); }
+  game::RunController& controller() { return *game::runController(world()); }
+
+  // The entities of a kind, frozen or not, in creation order.
+  std::vector<engine::Entity*> ofKind(std::string_view kind) {
+    std::vector<engine::Entity*> out;
+    for (const auto& e : world().entities()) {
+      if (e->kindName() == kind) out.push_back(e.get());
+    }
+    return out;
+  }
+  engine::Entity& first(std::string_view kind) { return *ofKind(kind).at(0); }
+
+  // How often a sound was played, in the whole log so far.
+  int plays(std::string_view name) const {
+    int n = 0;
+    for (const auto& c : runtime.world().sound().log()) n += c.op == "play" && c.name == name;
+    return n;
+  }
+
+  std::filesystem::path folder;
+  platform::FolderStorage storage;
+  engine::Runtime runtime;
+  platform::RecordingRenderer renderer;
+
+ private:
+  int framesRun_ = 0;
+};
+
+inline double field(const engine::Entity& e, std::string_view name) {
+  engine::Fields f;
+  e.describe(f);
+  return f.number(name, -12345);
+}
+
+}  // namespace hop::test

@@ -1,0 +1,240 @@
+#include "game/core/run_controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/core/map_run.hpp"
+#include "game/core/requested_fields.hpp"
+
+namespace hop::test {
+namespace {
+
+using game::RunController;
+using Timer = RunController::Timer;
+
+TEST(RunController, IsTheFirstEntityOfEveryMapScene) {
+  for (int m = 0; m < 5; ++m) {
+    MapRun run(m);
+    run.step();
+    ASSERT_FALSE(run.world().entities().empty());
+    EXPECT_EQ(run.world().entities().front()->kindName(), "init") << "map " << m;
+    EXPECT_EQ(run.controller().map(), m);
+    EXPECT_EQ(run.ofKind("timer").size(), 1u) << "map " << m;
+  }
+}
+
+TEST(RunController, LevelStartSoundPlaysOnceOnFrame26) {
+  MapRun run(0);
+  run.runThrough(25);
+  EXPECT_EQ(run.plays("snd_levelStartTitle"), 0);
+  run.runThrough(26);
+  ASSERT_EQ(run.plays("snd_levelStartTitle"), 1);
+  const auto& log = run.world().sound().log();
+  for (const auto& c : log) {
+    if (c.name == "snd_levelStartTitle") {
+      EXPECT_EQ(c.frame, 26u);
+    }
+  }
+  run.runThrough(400);
+  EXPECT_EQ(run.plays("snd_levelStartTitle"), 1);
+}
+
+TEST(RunController, RunStartResetsTheRunsCountersAndSetsTheMap) {
+  MapRun run(2, 1024, 768);
+  game::GameState& s = run.gs();
+  // Left over from an earlier run (or the menu's whole balance).
+  s.coinBank = 420, s.coinHold = 300, s.lastAddition = 12;
+  s.swordCount = 3, s.flyerCount = 2, s.killCount = 9, s.heavyKills = 4, s.bossCount = 1;
+  s.minutes = 3, s.seconds = 17, s.touchingHighPlatform = 1, s.lockedBlast = 1;
+  run.step();
+  for (double v :
+       {s.coinBank, s.coinHold, s.lastAddition, s.swordCount, s.flyerCount, s.killCount,
+        s.heavyKills, s.bossCount, s.minutes, s.seconds, s.touchingHighPlatform, s.lockedBlast}) {
+    EXPECT_EQ(v, 0);
+  }
+  EXPECT_EQ(s.cloudSpeed, 0.5);
+  EXPECT_EQ(s.screen_height, 450);  // the geometry is computed again at run start
+  EXPECT_EQ(s.caveDoorY, -200);
+  EXPECT_EQ(s.caveBottomY, 78);
+  EXPECT_EQ(run.world().sound().music(), "mapMusic2");
+}
+
+TEST(RunController, MusicPerMap) {
+  const char* music[] = {"mapMusic1", "mapMusic3", "mapMusic2", "mapMusic1", "mapMusic2"};
+  for (int m = 0; m < 5; ++m) {
+    MapRun run(m);
+    run.step();
+    EXPECT_EQ(run.world().sound().music(), music[m]) << "map " << m;
+  }
+}
+
+struct SoundLevelCase {
+  const char* name;
+  bool writeLevel, writeMusic;
+  double level, music;
+  double masterGain, musicGain;
+};
+
+class SoundLevels : public testing::TestWithParam<SoundLevelCase> {};
+
+TEST_P(SoundLevels, SetTheMasterAndMusicGains) {
+  const SoundLevelCase& c = GetParam();
+  MapRun run(0);
+  if (c.writeLevel) run.save("sound.ini", "sound", "level", c.level);
+  if (c.writeMusic) run.save("sound.ini", "sound", "music", c.music);
+  run.step();
+  EXPECT_DOUBLE_EQ(run.world().sound().masterGain(), c.masterGain);
+  EXPECT_DOUBLE_EQ(run.world().sound().musicGain(), c.musicGain);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunController, SoundLevels,
+                         testing::Values(SoundLevelCase{"missingFile", false, false, 0, 0, 1, 0.3},
+                                         SoundLevelCase{"musicOff", true, true, 0.45, 0, 0.45, 0},
+                                         SoundLevelCase{"onlyLevel", true, false, 0.2, 0, 0.2, 0.3},
+                                         SoundLevelCase{"outOfRange", true, true, 7, -2, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The card rises 80 steps from frame 30, falls 80, and the cover fades 20 frames later.
+struct CardCase {
+  int frame;
+  double whiteAlpha, textAlpha, textScale, textGo;
+};
+
+TEST(RunController, TitleCardAndWhiteCoverTimeline) {
+  const CardCase cases[] = {
+      {29, 1, 0, 2.5, 1},  {30, 1, 0.1, 2.4, 1}, {39, 1, 1.0, 1.5, 1}, {44, 1, 1.5, 1, 1},
+      {109, 1, 8, 1, 1},   {110, 1, 7.9, 1, 0},  {189, 1, 0, 1, 0},    {209, 1, 0, 1, 0},
+      {210, 0.8, 0, 1, 0}, {213, 0.2, 0, 1, 0},  {214, 0, 0, 1, 0},    {400, 0, 0, 1, 0},
+  };
+  MapRun run(0);
+  for (const CardCase& c : cases) {
+    run.runThrough(c.frame);
+    const RunController& init = run.controller();
+    SCOPED_TRACE("frame " + std::to_string(c.frame));
+    EXPECT_NEAR(field(init, "whiteAlpha"), c.whiteAlpha, 1e-9);
+    EXPECT_NEAR(field(init, "textAlpha"), c.textAlpha, 1e-9);
+    EXPECT_NEAR(field(init, "textXScale"), c.textScale, 1e-9);
+    EXPECT_NEAR(field(init, "textYScale"), c.textScale, 1e-9);
+    EXPECT_EQ(field(init, "textGo"), c.textGo);
+  }
+  EXPECT_FALSE(run.controller().armed(Timer::titleCard));
+  EXPECT_FALSE(run.controller().armed(Timer::whiteFade));
+}
+
+TEST(RunController, TitleShowsTheMapChosenInTheMenu) {
+  struct Case {
+    bool write;
+    double saved;
+    const char* title;
+  };
+  const Case cases[] = {{false, 0, "Shoreline"},
+                        {true, 3, "City"},
+                        {true, 4, "Volcano"},
+                        {true, 9, "Shoreline"},
+                        {true, 1.5, "Shoreline"}};
+  for (const Case& c : cases) {
+    MapRun run(1);
+    if (c.write) run.save("selectMap.ini", "select", "map", c.saved);
+    run.runThrough(60);
+    const platform::DrawCall* t = run.renderer.findText(c.title);
+    ASSERT_NE(t, nullptr) << c.title;
+    EXPECT_DOUBLE_EQ(t->x, 300);
+    EXPECT_DOUBLE_EQ(t->y, 337.5 * 0.5 - 30);
+    EXPECT_EQ(t->font, art::Font::title);
+    EXPECT_EQ(t->color, (platform::Color{0, 0, 0}));
+  }
+}
+
+TEST(RunController, WhiteCoverCoversTheWholeScreenUntilItFades) {
+  MapRun run(0, 1024, 768);
+  run.runThrough(100);
+  bool cover = false;
+  for (const auto& c : run.renderer.callsOf(platform::DrawKind::rect)) {
+    cover = cover || (c.x == 0 && c.y == 0 && c.x2 == 600 && c.y2 == 450 && c.alpha == 1);
+  }
+  EXPECT_TRUE(cover);
+  run.runThrough(260);
+  EXPECT_TRUE(run.renderer.callsOf(platform::DrawKind::rect).empty());
+}
+
+TEST(RunController, QuitDuringTheCardDropsItAtOnce) {
+  MapRun run(0);
+  run.runThrough(50);
+  run.controller().dropTitleCard();
+  run.step();
+  EXPECT_EQ(field(run.controller(), "whiteAlpha"), 0);
+  EXPECT_EQ(field(run.controller(), "textAlpha"), 0);
+  EXPECT_FALSE(run.controller().armed(Timer::titleCard));
+  EXPECT_TRUE(run.renderer.callsOf(platform::DrawKind::rect).empty());
+  EXPECT_TRUE(run.renderer.callsOf(platform::DrawKind::text).empty());
+}
+
+// Minimal stand-ins for the kinds the requests reach; they carry only the requested field.
+class StandIn : public engine::Entity, public game::HitCountHolder {};
+
+constexpr std::array<std::string_view, 6> kStandInKinds{"heavyNew",    "rockMonster", "bossMinator",
+                                                        "bossCyclops", "bossLion",    "volMonster"};
+
+template <int I>
+class StandInOf final : public StandIn {
+ public:
+  static constexpr std::string_view kKind = kStandInKinds[I];
+};
+
+class SpartanStandIn final : public engine::Entity, public game::FastMoveHolder {
+ public:
+  static constexpr std::string_view kKind = "player";
+};
+
+TEST(RunController, ResetHitCountsRefillsHeaviesAndBossesButNotTheVolcanoMonster) {
+  MapRun run(4);
+  run.runThrough(1);
+  engine::World& w = run.world();
+  std::vector<StandIn*> refilled{&w.create<StandInOf<0>>(0, 0), &w.create<StandInOf<1>>(0, 0),
+                                 &w.create<StandInOf<2>>(0, 0), &w.create<StandInOf<3>>(0, 0),
+                                 &w.create<StandInOf<4>>(0, 0)};
+  StandIn& vol = w.create<StandInOf<5>>(0, 0);
+  for (StandIn* s : refilled) s->hitCount = 3;
+  vol.hitCount = 3;
+
+  // Every strike re-arms the request: the reset comes 120 frames after the last one.
+  run.controller().requestHitCountReset();
+  run.runThrough(51);
+  run.controller().requestHitCountReset();
+  run.runThrough(170);
+  EXPECT_EQ(refilled[0]->hitCount, 3);
+  run.runThrough(171);
+  for (StandIn* s : refilled) EXPECT_EQ(s->hitCount, 16);
+  EXPECT_EQ(vol.hitCount, 3);
+}
+
+TEST(RunController, ReleaseBlastLockKeepsTheFirstCastsTimer) {
+  MapRun run(0);
+  run.runThrough(1);
+  run.gs().lockedBlast = 1;
+  run.controller().requestBlastLockRelease();
+  run.runThrough(61);
+  run.controller().requestBlastLockRelease();  // a second cast while it runs changes nothing
+  run.runThrough(120);
+  EXPECT_EQ(run.gs().lockedBlast, 1);
+  run.runThrough(121);
+  EXPECT_EQ(run.gs().lockedBlast, 0);
+}
+
+TEST(RunController, RestoreFastMoveAfter20Frames) {
+  MapRun run(0);
+  run.runThrough(1);
+  auto& spartan = run.world().create<SpartanStandIn>(0, 0);
+  spartan.goFastMove = 0;
+  run.controller().requestFastMoveRestore();
+  run.runThrough(20);
+  EXPECT_EQ(spartan.goFastMove, 0);
+  run.runThrough(21);
+  EXPECT_EQ(spartan.goFastMove, 1);
+}
+
+}  // namespace
+}  // namespace hop::test
