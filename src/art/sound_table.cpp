@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/music.hpp"
 #include "art/sfx.hpp"
 
 namespace hop::art {
@@ -46,11 +47,12 @@ constexpr std::array kSounds{
     AudioDef{"snd_wizardCharge", 0.7, sfx::wizardCharge},
 };
 
+// Music lengths are one loop: bars * 4 beats * 60 s / bpm.
 constexpr std::array kMusic{
-    AudioDef{"menuMusic", 64.0, nullptr},
-    AudioDef{"mapMusic1", 64.0, nullptr},
-    AudioDef{"mapMusic2", 64.0, nullptr},
-    AudioDef{"mapMusic3", 64.0, nullptr},
+    AudioDef{"menuMusic", 24 * 240.0 / 90, music::menuMusic},
+    AudioDef{"mapMusic1", 36 * 240.0 / 132, music::mapMusic1},
+    AudioDef{"mapMusic2", 40 * 240.0 / 150, music::mapMusic2},
+    AudioDef{"mapMusic3", 22 * 240.0 / 80, music::mapMusic3},
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "art/synth.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -9,17 +8,9 @@ namespace hop::art::synth {
 
 namespace {
 
-constexpr double kTau = 2.0 * std::numbers::pi;
-constexpr int kSineSize = 4096;
-
-const std::array<float, kSineSize + 1>& sineTable() {
-  static const auto table = [] {
-    std::array<float, kSineSize + 1> t{};
-    for (int i = 0; i <= kSineSize; ++i) t[i] = static_cast<float>(std::sin(kTau * i / kSineSize));
-    return t;
-  }();
-  return table;
-}
+// Envelopes, pitch and filter sweeps are evaluated once per block and interpolated between:
+// they change slowly next to the waveform, and this keeps the per-sample loop short.
+constexpr std::size_t kBlock = 32;
 
 // Subtracted at a waveform's jump so the edge is not a full-band step.
 double polyBlep(double t, double dt) {
@@ -34,48 +25,80 @@ double polyBlep(double t, double dt) {
   return 0.0;
 }
 
-// Walks an Envelope one sample at a time without calling exp per sample.
-class EnvelopeWalker {
+// Envelope level at any sample of an n-sample voice; exactly 0 at the first and last sample.
+class EnvelopeShape {
  public:
-  EnvelopeWalker(const Envelope& env, std::size_t length, int rate)
+  EnvelopeShape(const Envelope& env, std::size_t n, int rate)
       : attack_(std::max(1.0, env.attack * rate)),
+        decay_(env.decay * rate),
         release_(std::max(1.0, env.release * rate)),
-        decayFactor_(env.decay > 0 ? std::exp(-1.0 / (env.decay * rate)) : 1.0),
-        length_(length) {}
+        last_(static_cast<double>(n - 1)) {}
 
-  double at(std::size_t i) {
-    const double a = std::min(1.0, static_cast<double>(i) / attack_);
-    const double r = std::min(1.0, static_cast<double>(length_ - 1 - i) / release_);
-    if (static_cast<double>(i) >= attack_) level_ *= decayFactor_;
-    return a * r * level_;
+  double at(std::size_t index) const {
+    const auto i = static_cast<double>(index);
+    double level = std::min(1.0, i / attack_) * std::clamp((last_ - i) / release_, 0.0, 1.0);
+    if (decay_ > 0 && i > attack_) level *= std::exp(-(i - attack_) / decay_);
+    return level;
   }
 
  private:
-  double attack_, release_, decayFactor_;
-  std::size_t length_;
-  double level_ = 1.0;
+  double attack_, decay_, release_, last_;
 };
 
-// Walks a filter sweep, refreshing the coefficients every few samples.
-class FilterWalker {
+// A decaying voice is inaudible after about seven time constants: stop it there.
+double audibleLength(double length, const Envelope& env) {
+  if (env.decay <= 0) return length;
+  return std::min(length, env.attack + env.decay * 7.0 + env.release);
+}
+
+// Frequency of a tone at any sample: its slide, then its vibrato.
+class PitchShape {
  public:
-  FilterWalker(const FilterSpec& spec, std::size_t length, int rate)
-      : spec_(spec), length_(std::max<std::size_t>(1, length)), rate_(rate) {
+  PitchShape(const Tone& tone, std::size_t n, int rate)
+      : tone_(tone),
+        end_(tone.freqEnd > 0 ? tone.freqEnd : tone.freq),
+        logRatio_(std::log(end_ / tone.freq) / static_cast<double>(n)),
+        tau_(tone.slideTau * rate),
+        rate_(rate) {}
+
+  double at(std::size_t index) const {
+    const auto i = static_cast<double>(index);
+    double f = tau_ > 0 ? end_ + (tone_.freq - end_) * std::exp(-i / tau_)
+                        : tone_.freq * std::exp(logRatio_ * i);
+    if (tone_.vibratoSemis != 0) {
+      const double t = i / rate_;
+      const double ramp = std::clamp((t - tone_.vibratoDelay) / 0.05, 0.0, 1.0);
+      const double depth = tone_.vibratoSemis * std::numbers::ln2 / 12.0 * ramp;
+      f *= 1.0 + depth * sineTurns(tone_.vibratoHz * t);
+    }
+    return f;
+  }
+
+ private:
+  const Tone& tone_;
+  double end_, logRatio_, tau_;
+  int rate_;
+};
+
+// A state-variable filter whose cutoff sweeps exponentially, refreshed once per block.
+class SweptFilter {
+ public:
+  SweptFilter(const FilterSpec& spec, std::size_t n, int rate)
+      : spec_(spec), n_(static_cast<double>(std::max<std::size_t>(1, n))), rate_(rate) {
     svf_.set(spec.cutoff, spec.q, rate);
   }
 
-  float process(float x, std::size_t i) {
-    if (spec_.type == FilterType::none) return x;
-    if (spec_.cutoffEnd > 0 && i % 16 == 0) {
-      const double f = static_cast<double>(i) / static_cast<double>(length_);
-      svf_.set(expSlide(spec_.cutoff, spec_.cutoffEnd, f), spec_.q, rate_);
-    }
-    return svf_.process(x, spec_.type);
+  bool active() const { return spec_.type != FilterType::none; }
+  void moveTo(std::size_t index) {
+    if (!active() || spec_.cutoffEnd <= 0) return;
+    svf_.set(expSlide(spec_.cutoff, spec_.cutoffEnd, static_cast<double>(index) / n_), spec_.q,
+             rate_);
   }
+  float process(float x) { return svf_.process(x, spec_.type); }
 
  private:
   FilterSpec spec_;
-  std::size_t length_;
+  double n_;
   int rate_;
   Svf svf_;
 };
@@ -91,6 +114,32 @@ bool placeVoice(const Buffer& out, int rate, double at, double length, std::size
   return true;
 }
 
+// The shared voice loop. `level(i)` gives the amplitude at sample i, `source(i, step)` the raw
+// sample (a waveform advanced by `step` turns, or noise); both are asked once per block for
+// what changes slowly, the source once per sample.
+template <typename Level, typename Source, typename Step>
+void runVoice(float* dst, std::size_t count, std::size_t n, SweptFilter& filter, Level level,
+              Step stepAt, Source source) {
+  double l0 = level(0);
+  for (std::size_t b = 0; b < count; b += kBlock) {
+    const std::size_t len = std::min(kBlock, count - b);
+    const std::size_t nextIndex = std::min(b + kBlock, n - 1);
+    const double l1 = level(nextIndex);
+    const double dl = (l1 - l0) / static_cast<double>(std::max<std::size_t>(1, nextIndex - b));
+    const double step = stepAt(b + len / 2);
+    filter.moveTo(b);
+    double l = l0;
+    if (filter.active()) {
+      for (std::size_t j = 0; j < len; ++j, l += dl)
+        dst[b + j] += filter.process(source(step)) * static_cast<float>(l);
+    } else {
+      for (std::size_t j = 0; j < len; ++j, l += dl)
+        dst[b + j] += source(step) * static_cast<float>(l);
+    }
+    l0 = l1;
+  }
+}
+
 }  // namespace
 
 std::size_t samplesFor(double seconds, int rate) {
@@ -100,14 +149,6 @@ std::size_t samplesFor(double seconds, int rate) {
 
 Buffer silence(double seconds, int rate) {
   return Buffer(samplesFor(seconds, rate), 0.0f);
-}
-
-float sineTurns(double phase) {
-  const double p = (phase - std::floor(phase)) * kSineSize;
-  const auto i = static_cast<int>(p);
-  const auto frac = static_cast<float>(p - i);
-  const auto& t = sineTable();
-  return t[i] + (t[i + 1] - t[i]) * frac;
 }
 
 Noise::Noise(std::uint32_t seed) : state_(seed == 0 ? 0x9e3779b9u : seed) {}
@@ -123,7 +164,10 @@ Oscillator::Oscillator(Wave wave, double pulseWidth, double phase)
     : wave_(wave), pulseWidth_(std::clamp(pulseWidth, 0.05, 0.95)), phase_(phase) {}
 
 float Oscillator::next(double freq, int rate) {
-  const double dt = std::clamp(freq / rate, 0.0, 0.45);
+  return step(std::clamp(freq / rate, 0.0, 0.45));
+}
+
+float Oscillator::step(double dt) {
   const double t = phase_;
   phase_ += dt;
   if (phase_ >= 1.0) phase_ -= 1.0;
@@ -138,7 +182,7 @@ float Oscillator::next(double freq, int rate) {
       double s = t < pulseWidth_ ? 1.0 : -1.0;
       s += polyBlep(t, dt);
       double t2 = t + 1.0 - pulseWidth_;
-      t2 -= std::floor(t2);
+      if (t2 >= 1.0) t2 -= 1.0;
       s -= polyBlep(t2, dt);
       return static_cast<float>(s);
     }
@@ -150,30 +194,10 @@ void Svf::set(double cutoff, double q, int rate) {
   const double fc = std::clamp(cutoff, 10.0, 0.45 * rate);
   const double g = std::tan(std::numbers::pi * fc / rate);
   const double k = 1.0 / std::max(0.1, q);
-  g_ = static_cast<float>(g);
   k_ = static_cast<float>(k);
   a1_ = static_cast<float>(1.0 / (1.0 + g * (g + k)));
-  a2_ = g_ * a1_;
-  a3_ = g_ * a2_;
-}
-
-float Svf::process(float in, FilterType type) {
-  const float v3 = in - ic2_;
-  const float v1 = a1_ * ic1_ + a2_ * v3;
-  const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-  ic1_ = 2.0f * v1 - ic1_;
-  ic2_ = 2.0f * v2 - ic2_;
-  switch (type) {
-    case FilterType::lowpass:
-      return v2;
-    case FilterType::bandpass:
-      return v1 * k_;  // unity gain at the centre
-    case FilterType::highpass:
-      return in - k_ * v1 - v2;
-    case FilterType::none:
-      break;
-  }
-  return in;
+  a2_ = static_cast<float>(g) * a1_;
+  a3_ = static_cast<float>(g) * a2_;
 }
 
 double expSlide(double from, double to, double fraction) {
@@ -182,174 +206,74 @@ double expSlide(double from, double to, double fraction) {
 }
 
 void addTone(Buffer& out, int rate, const Tone& tone) {
+  const Envelope env{tone.attack, tone.decay, tone.release};
   std::size_t start = 0, count = 0, n = 0;
-  if (!placeVoice(out, rate, tone.at, tone.length, start, count, n)) return;
-  EnvelopeWalker env({tone.attack, tone.decay, tone.release}, n, rate);
-  FilterWalker filter({tone.filter, tone.cutoff, tone.cutoffEnd, tone.q}, n, rate);
-  Oscillator osc(tone.wave, tone.pulseWidth);
-  const double end = tone.freqEnd > 0 ? tone.freqEnd : tone.freq;
-  const double ratio = std::pow(end / tone.freq, 1.0 / static_cast<double>(n));
-  const double approach = tone.slideTau > 0 ? std::exp(-1.0 / (tone.slideTau * rate)) : 0.0;
-  const double vibDepth = tone.vibratoSemis * std::numbers::ln2 / 12.0;
-  const double vibRamp = std::max(1.0, (tone.vibratoDelay + 0.05) * rate);
-  const double fmEnd = tone.fmIndexEnd >= 0 ? tone.fmIndexEnd : tone.fmIndex;
-  double freq = tone.freq, gap = tone.freq - end, phase = 0, fmPhase = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double t = static_cast<double>(i) / rate;
-    double f = tone.slideTau > 0 ? end + gap : freq;
-    if (vibDepth != 0) {
-      const double depth =
-          vibDepth * std::clamp((i - tone.vibratoDelay * rate) / vibRamp, 0.0, 1.0);
-      f *= 1.0 + depth * sineTurns(tone.vibratoHz * t);
+  if (!(tone.freq > 0) ||
+      !placeVoice(out, rate, tone.at, audibleLength(tone.length, env), start, count, n)) {
+    return;
+  }
+  const EnvelopeShape shape(env, n, rate);
+  const PitchShape pitch(tone, n, rate);
+  SweptFilter filter({tone.filter, tone.cutoff, tone.cutoffEnd, tone.q}, n, rate);
+  const double invRate = 1.0 / rate;
+  auto level = [&](std::size_t i) {
+    double l = shape.at(i) * tone.gain;
+    if (tone.tremoloDepth > 0) {
+      l *= 1.0 - tone.tremoloDepth * (0.5 + 0.5 * sineTurns(tone.tremoloHz * i * invRate));
     }
-    float s;
-    if (tone.fmRatio > 0) {
-      const double idx = tone.fmIndex + (fmEnd - tone.fmIndex) * static_cast<double>(i) / n;
-      s = sineTurns(phase + idx / kTau * sineTurns(fmPhase));
-      phase += f / rate;
-      fmPhase += f * tone.fmRatio / rate;
-      phase -= std::floor(phase);
-      fmPhase -= std::floor(fmPhase);
-    } else {
-      s = osc.next(f, rate);
-    }
-    double a = env.at(i) * tone.gain;
-    if (tone.tremoloDepth > 0)
-      a *= 1.0 - tone.tremoloDepth * (0.5 + 0.5 * sineTurns(tone.tremoloHz * t));
-    out[start + i] += static_cast<float>(filter.process(s, i) * a);
-    freq *= ratio;
-    gap *= approach;
+    return l;
+  };
+  auto stepAt = [&](std::size_t i) { return std::clamp(pitch.at(i) * invRate, 0.0, 0.45); };
+  float* dst = out.data() + start;
+  if (tone.fmRatio > 0) {
+    const double fmEnd = tone.fmIndexEnd >= 0 ? tone.fmIndexEnd : tone.fmIndex;
+    const double indexStep =
+        (fmEnd - tone.fmIndex) / static_cast<double>(n) / (2 * std::numbers::pi);
+    double phase = 0, modPhase = 0, index = tone.fmIndex / (2 * std::numbers::pi);
+    runVoice(dst, count, n, filter, level, stepAt, [&](double step) {
+      const float s = sineTurns(phase + index * sineTurns(modPhase));
+      phase += step;
+      modPhase += step * tone.fmRatio;
+      if (phase >= 1.0) phase -= 1.0;
+      if (modPhase >= 1.0) modPhase -= std::floor(modPhase);
+      index += indexStep;
+      return s;
+    });
+  } else if (tone.wave == Wave::sine) {
+    double phase = 0;
+    runVoice(dst, count, n, filter, level, stepAt, [&](double step) {
+      const float s = sineTurns(phase);
+      phase += step;
+      if (phase >= 1.0) phase -= 1.0;
+      return s;
+    });
+  } else {
+    Oscillator osc(tone.wave, tone.pulseWidth);
+    runVoice(dst, count, n, filter, level, stepAt, [&](double step) { return osc.step(step); });
   }
 }
 
 void addNoise(Buffer& out, int rate, const NoiseHit& hit) {
+  const Envelope env{hit.attack, hit.decay, hit.release};
   std::size_t start = 0, count = 0, n = 0;
-  if (!placeVoice(out, rate, hit.at, hit.length, start, count, n)) return;
-  EnvelopeWalker env({hit.attack, hit.decay, hit.release}, n, rate);
-  FilterWalker filter({hit.filter, hit.cutoff, hit.cutoffEnd, hit.q}, n, rate);
+  if (!placeVoice(out, rate, hit.at, audibleLength(hit.length, env), start, count, n)) return;
+  const EnvelopeShape shape(env, n, rate);
+  SweptFilter filter({hit.filter, hit.cutoff, hit.cutoffEnd, hit.q}, n, rate);
   Noise noise(hit.seed);
   const double holdStep = hit.holdHz > 0 ? hit.holdHz / rate : 1.0;
   double hold = 1.0;
   float value = 0.0f;
-  for (std::size_t i = 0; i < count; ++i) {
-    hold += holdStep;
-    if (hold >= 1.0) {
-      hold -= 1.0;
-      value = noise.next();
-    }
-    out[start + i] += static_cast<float>(filter.process(value, i) * env.at(i) * hit.gain);
-  }
-}
-
-void addEcho(Buffer& buf, int rate, double delay, double feedback, double mix) {
-  const std::size_t d = std::max<std::size_t>(1, samplesFor(delay, rate));
-  Buffer wet(buf.size(), 0.0f);
-  for (std::size_t i = d; i < buf.size(); ++i) {
-    wet[i] = static_cast<float>((buf[i - d] + wet[i - d]) * feedback);
-  }
-  for (std::size_t i = 0; i < buf.size(); ++i) buf[i] += static_cast<float>(wet[i] * mix);
-}
-
-namespace {
-
-// Feedback comb with a damped loop (one Freeverb-style tank line).
-class Comb {
- public:
-  Comb(std::size_t length, float feedback, float damp)
-      : line_(std::max<std::size_t>(1, length), 0.0f), feedback_(feedback), damp_(damp) {}
-  float process(float x) {
-    const float y = line_[pos_];
-    store_ = y + (store_ - y) * damp_;
-    line_[pos_] = x + store_ * feedback_;
-    if (++pos_ == line_.size()) pos_ = 0;
-    return y;
-  }
-
- private:
-  Buffer line_;
-  std::size_t pos_ = 0;
-  float feedback_, damp_, store_ = 0.0f;
-};
-
-class Allpass {
- public:
-  explicit Allpass(std::size_t length) : line_(std::max<std::size_t>(1, length), 0.0f) {}
-  float process(float x) {
-    const float b = line_[pos_];
-    line_[pos_] = x + b * 0.5f;
-    if (++pos_ == line_.size()) pos_ = 0;
-    return b - x;
-  }
-
- private:
-  Buffer line_;
-  std::size_t pos_ = 0;
-};
-
-}  // namespace
-
-void addReverb(Buffer& buf, int rate, double roomSize, double mix) {
-  // Delay lengths in seconds, mutually prime-ish so the echoes do not line up.
-  constexpr std::array kCombs{0.0297, 0.0371, 0.0411, 0.0437};
-  constexpr std::array kAllpasses{0.0050, 0.0017};
-  const auto feedback = static_cast<float>(0.70 + 0.25 * std::clamp(roomSize, 0.0, 1.0));
-  std::vector<Comb> combs;
-  for (double s : kCombs) combs.emplace_back(samplesFor(s, rate), feedback, 0.3f);
-  std::vector<Allpass> allpasses;
-  for (double s : kAllpasses) allpasses.emplace_back(samplesFor(s, rate));
-  const auto wetGain = static_cast<float>(mix * 0.25);
-  for (float& x : buf) {
-    float wet = 0.0f;
-    for (Comb& c : combs) wet += c.process(x);
-    for (Allpass& a : allpasses) wet = a.process(wet);
-    x += wet * wetGain;
-  }
-}
-
-void saturate(Buffer& buf, double drive) {
-  if (drive <= 0) return;
-  const double norm = 1.0 / std::tanh(drive);
-  for (float& x : buf) x = static_cast<float>(std::tanh(drive * x) * norm);
-}
-
-void removeDc(Buffer& buf, int rate) {
-  if (rate <= 0) return;
-  const double r = 1.0 - kTau * 20.0 / rate;
-  double x1 = 0, y1 = 0;
-  for (float& x : buf) {
-    const double y = x - x1 + r * y1;
-    x1 = x;
-    y1 = y;
-    x = static_cast<float>(y);
-  }
-}
-
-void fadeEdges(Buffer& buf, int rate, double fadeIn, double fadeOut) {
-  const std::size_t n = buf.size();
-  if (n == 0) return;
-  const std::size_t in = std::min(n, std::max<std::size_t>(1, samplesFor(fadeIn, rate)));
-  const std::size_t out = std::min(n, std::max<std::size_t>(1, samplesFor(fadeOut, rate)));
-  for (std::size_t i = 0; i < in; ++i) buf[i] *= static_cast<float>(i) / in;
-  for (std::size_t i = 0; i < out; ++i) buf[n - 1 - i] *= static_cast<float>(i) / out;
-}
-
-float peakOf(const Buffer& buf) {
-  float p = 0.0f;
-  for (float x : buf) p = std::max(p, std::abs(x));
-  return p;
-}
-
-void scaleToPeak(Buffer& buf, double peak) {
-  const float p = peakOf(buf);
-  if (p <= 0.0f || !std::isfinite(p)) return;
-  const auto g = static_cast<float>(peak / p);
-  for (float& x : buf) x *= g;
-}
-
-void finish(Buffer& buf, int rate, double peak) {
-  removeDc(buf, rate);
-  fadeEdges(buf, rate, 0.002, 0.006);
-  scaleToPeak(buf, peak);
+  runVoice(
+      out.data() + start, count, n, filter, [&](std::size_t i) { return shape.at(i) * hit.gain; },
+      [](std::size_t) { return 0.0; },
+      [&](double) {
+        hold += holdStep;
+        if (hold >= 1.0) {
+          hold -= 1.0;
+          value = noise.next();
+        }
+        return value;
+      });
 }
 
 }  // namespace hop::art::synth

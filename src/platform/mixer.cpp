@@ -46,17 +46,71 @@ MixerSources MixerSources::catalogs() {
 
 Mixer::Mixer(MixerSources sources) : sources_(std::move(sources)) {}
 
+Mixer::~Mixer() {
+  quit_ = true;
+  if (loader_.joinable()) loader_.join();
+}
+
+void Mixer::preload(std::vector<int> tracks, std::vector<int> sounds) {
+  if (loader_.joinable()) return;
+  loading_ = true;
+  loader_ = std::thread(&Mixer::preloadAll, this, std::move(tracks), std::move(sounds));
+}
+
+void Mixer::preloadAll(std::vector<int> tracks, std::vector<int> sounds) {
+  for (int t : tracks) {
+    if (quit_) break;
+    const Samples* s = cached(musicCache_, sources_.music, t);
+    std::lock_guard lock(mutex_);
+    if (s && wantedTrack_ == t) {
+      startMusicLocked(s, wantedGain_);
+      wantedTrack_ = -1;
+    }
+  }
+  for (int id : sounds) {
+    if (quit_) break;
+    cached(soundCache_, sources_.sound, id);
+  }
+  // Tracks asked for that were not on the list are made last, until none is waiting.
+  for (;;) {
+    int wanted = -1;
+    {
+      std::lock_guard lock(mutex_);
+      if (const Samples* s = wantedTrack_ >= 0 ? findCached(musicCache_, wantedTrack_) : nullptr) {
+        startMusicLocked(s, wantedGain_);
+        wantedTrack_ = -1;
+      }
+      if (wantedTrack_ < 0 || quit_) {
+        loading_ = false;
+        return;
+      }
+      wanted = wantedTrack_;
+    }
+    if (!cached(musicCache_, sources_.music, wanted)) {
+      std::lock_guard lock(mutex_);
+      if (wantedTrack_ == wanted) wantedTrack_ = -1;  // an unknown track never plays
+    }
+  }
+}
+
+const Mixer::Samples* Mixer::findCached(std::map<int, std::unique_ptr<Samples>>& cache, int id) {
+  std::lock_guard lock(cacheMutex_);
+  const auto it = cache.find(id);
+  return it == cache.end() ? nullptr : it->second.get();
+}
+
 const Mixer::Samples* Mixer::cached(std::map<int, std::unique_ptr<Samples>>& cache,
                                     const std::function<Samples(int, int)>& source, int id) {
-  std::lock_guard lock(cacheMutex_);
-  if (const auto it = cache.find(id); it != cache.end()) return it->second.get();
+  if (const Samples* s = findCached(cache, id)) return s;
   if (!source) return nullptr;
+  // Rendered outside the lock, so the loader thread never holds up the game thread.
   Samples s = source(id, kSampleRate);
   // Unknown ids render nothing; they are not kept, so stray ids cannot grow the cache.
   if (s.empty()) return nullptr;
   for (float& x : s) x = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
+  std::lock_guard lock(cacheMutex_);
   auto& slot = cache[id];
-  slot = std::make_unique<Samples>(std::move(s));
+  if (!slot) slot = std::make_unique<Samples>(std::move(s));
   return slot.get();
 }
 
@@ -112,9 +166,34 @@ void Mixer::setMasterGain(float gain) {
 }
 
 void Mixer::playMusic(int track, float gain) {
+  if (const Samples* s = findCached(musicCache_, track)) {
+    std::lock_guard lock(mutex_);
+    wantedTrack_ = -1;
+    startMusicLocked(s, gain);
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (loading_) {
+      // The loader thread starts it once its samples are made (it may just have made them).
+      if (const Samples* s = findCached(musicCache_, track)) {
+        wantedTrack_ = -1;
+        startMusicLocked(s, gain);
+      } else {
+        wantedTrack_ = track;
+        wantedGain_ = gain;
+      }
+      return;
+    }
+  }
   const Samples* s = cached(musicCache_, sources_.music, track);
   if (!s) return;
   std::lock_guard lock(mutex_);
+  wantedTrack_ = -1;
+  startMusicLocked(s, gain);
+}
+
+void Mixer::startMusicLocked(const Samples* s, float gain) {
   if (music_[0].samples) {
     music_[1] = music_[0];
     music_[1].stopping = true;
@@ -130,6 +209,7 @@ void Mixer::setMusicGain(float gain) {
 
 void Mixer::stopMusic() {
   std::lock_guard lock(mutex_);
+  wantedTrack_ = -1;
   for (Music& m : music_) m.stopping = m.samples != nullptr;
 }
 

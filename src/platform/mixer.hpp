@@ -7,11 +7,13 @@
 // the first time it is asked for. mix() comes from the audio thread and only reads what is
 // already rendered.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.hpp"
@@ -34,6 +36,13 @@ class Mixer {
   static constexpr int kFadeFrames = kSampleRate / 200;  // 5 ms: short enough to feel instant
 
   explicit Mixer(MixerSources sources = MixerSources::catalogs());
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // Renders these tracks, then these sounds, on a thread of its own, so that starting one
+  // later never stalls a frame. A track asked for before it is ready starts once it is.
+  void preload(std::vector<int> tracks, std::vector<int> sounds);
 
   // Starts one more instance; past kMaxVoices the oldest playing voice fades out.
   void play(int soundId);
@@ -74,6 +83,9 @@ class Mixer {
 
   const Samples* cached(std::map<int, std::unique_ptr<Samples>>& cache,
                         const std::function<Samples(int, int)>& source, int id);
+  const Samples* findCached(std::map<int, std::unique_ptr<Samples>>& cache, int id);
+  void startMusicLocked(const Samples* s, float gain);
+  void preloadAll(std::vector<int> tracks, std::vector<int> sounds);
   Voice* freeSlotLocked();
   void enforceCapLocked();
   float nextVoiceSample(Voice& v);
@@ -83,6 +95,12 @@ class Mixer {
   MixerSources sources_;
   std::mutex cacheMutex_;
   std::map<int, std::unique_ptr<Samples>> soundCache_, musicCache_;
+
+  std::thread loader_;
+  std::atomic<bool> loading_{false};
+  std::atomic<bool> quit_{false};
+  int wantedTrack_ = -1;  // asked for while its samples were still being made
+  float wantedGain_ = 0;
 
   mutable std::mutex mutex_;
   std::array<Voice, kSlots> voices_{};

@@ -310,3 +310,51 @@ TEST_F(MixerTest, GameAndAudioThreadsCanRunTogether) {
 
 }  // namespace
 }  // namespace hop::platform
+
+namespace hop::platform {
+namespace {
+
+// A track made slowly on the loader thread: asking for it early neither stalls nor loses it.
+TEST(MixerPreload, MusicAskedForBeforeItIsMadeStartsWhenReady) {
+  std::atomic<bool> release{false};
+  Mixer mixer(MixerSources{[](int, int) { return std::vector<float>(100, 0.5f); },
+                           [&](int id, int) {
+                             while (!release) std::this_thread::yield();
+                             return id == 3 ? std::vector<float>(4800, 0.5f) : std::vector<float>{};
+                           }});
+  mixer.preload({3}, {1});
+  mixer.playMusic(3, 1.0f);  // returns at once although the track is not made yet
+  std::vector<float> out(2 * 480);
+  mixer.mix(out.data(), 480);
+  EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float x) { return x == 0; }));
+  release = true;
+  bool heard = false;
+  for (int i = 0; i < 2000 && !heard; ++i) {
+    mixer.mix(out.data(), 480);
+    heard = std::any_of(out.begin(), out.end(), [](float x) { return x > 0.1f; });
+    if (!heard) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(heard);
+}
+
+TEST(MixerPreload, StoppingBeforeTheTrackIsReadyKeepsItSilent) {
+  std::atomic<bool> release{false};
+  Mixer mixer(MixerSources{[](int, int) { return std::vector<float>{}; },
+                           [&](int, int) {
+                             while (!release) std::this_thread::yield();
+                             return std::vector<float>(4800, 0.5f);
+                           }});
+  mixer.preload({0}, {});
+  mixer.playMusic(0, 1.0f);
+  mixer.stopMusic();
+  release = true;
+  std::vector<float> out(2 * 480);
+  for (int i = 0; i < 50; ++i) {
+    mixer.mix(out.data(), 480);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float x) { return x == 0; }));
+  }
+}
+
+}  // namespace
+}  // namespace hop::platform

@@ -169,7 +169,7 @@ void RunController::bankAndRearm() {
 }
 
 void RunController::runDeathSequence() {
-
+  if (goDeath_ == 0) return;
   disarm(Timer::bankCoins);
   world().sound().play("snd_death");
   goDeath_ = 0;

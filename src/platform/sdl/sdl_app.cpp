@@ -47,6 +47,12 @@ std::filesystem::path saveFolder(const std::string& requested) {
   return folder;
 }
 
+std::vector<int> allIds(const art::AudioCatalog& catalog) {
+  std::vector<int> ids(static_cast<std::size_t>(catalog.count()));
+  for (int i = 0; i < catalog.count(); ++i) ids[static_cast<std::size_t>(i)] = i;
+  return ids;
+}
+
 struct SdlHandles {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -237,6 +243,7 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
   SdlHandles handles;
   if (!openWindow(options, handles)) return 1;
   Mixer mixer;
+  mixer.preload(allIds(art::AudioCatalog::music()), allIds(art::AudioCatalog::sounds()));
   MixerAudio audio(mixer);
   SdlAudioDevice device(mixer);
   FolderStorage storage(saveFolder(options.saveDir));

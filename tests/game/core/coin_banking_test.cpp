@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct BankCase {
   double startBalance;
   std::vector<Event> events;
 };
+
+void PrintTo(const BankCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Banking : public testing::TestWithParam<BankCase> {};
 

@@ -35,10 +35,10 @@ bool kept(std::string_view kind) {
   return kind == "init" || std::find(kKept.begin(), kKept.end(), kind) != kKept.end();
 }
 
-// Something of the run that must stop: an enemy, a pickup, the Spartan.
+// Something of the run that must stop, like an enemy, a pickup or the Spartan.
 class Mover final : public engine::Entity {
  public:
-  static constexpr std::string_view kKind = "enemyNew";
+  static constexpr std::string_view kKind = "testMover";
   void update() override { x += 1; }
 };
 

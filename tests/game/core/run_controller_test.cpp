@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ struct SoundLevelCase {
   double level, music;
   double masterGain, musicGain;
 };
+
+void PrintTo(const SoundLevelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SoundLevels : public testing::TestWithParam<SoundLevelCase> {};
 

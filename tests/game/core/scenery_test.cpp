@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/core/grounds.hpp"
@@ -25,6 +26,10 @@ struct WrapCase {
   const char* kind;
   int firstCheck;  // the frame of the first wrap check
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) {
+  *os << c.kind;
+}
 
 class CloudWrap : public testing::TestWithParam<WrapCase> {};
 
