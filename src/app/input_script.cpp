@@ -34,10 +34,14 @@ bool toKey(const std::string& s, Key& k) {
 }
 
 bool toTouchType(const std::string& s, InputEvent::Type& t) {
-  if (s == "down") t = InputEvent::Type::fingerDown;
-  else if (s == "move") t = InputEvent::Type::fingerMove;
-  else if (s == "up") t = InputEvent::Type::fingerUp;
-  else return false;
+  if (s == "down")
+    t = InputEvent::Type::fingerDown;
+  else if (s == "move")
+    t = InputEvent::Type::fingerMove;
+  else if (s == "up")
+    t = InputEvent::Type::fingerUp;
+  else
+    return false;
   return true;
 }
 
@@ -48,9 +52,12 @@ std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, I
   if (w[1] == "key") {
     if (w.size() != 4) return "expected: F key left|right|up|space down|up";
     if (!toKey(w[2], e.key)) return "unknown key '" + w[2] + "'";
-    if (w[3] == "down") e.type = InputEvent::Type::keyDown;
-    else if (w[3] == "up") e.type = InputEvent::Type::keyUp;
-    else return "a key goes down or up, not '" + w[3] + "'";
+    if (w[3] == "down")
+      e.type = InputEvent::Type::keyDown;
+    else if (w[3] == "up")
+      e.type = InputEvent::Type::keyUp;
+    else
+      return "a key goes down or up, not '" + w[3] + "'";
     return "";
   }
   std::size_t at = 2;

@@ -16,8 +16,8 @@ bool parseCount(const std::string& s, std::uint64_t& out) {
 bool parseSize(const std::string& s, int& w, int& h) {
   const auto x = s.find('x');
   std::uint64_t a = 0, b = 0;
-  if (x == std::string::npos || !parseCount(s.substr(0, x), a) ||
-      !parseCount(s.substr(x + 1), b) || a < 1 || b < 1 || a > 16384 || b > 16384) {
+  if (x == std::string::npos || !parseCount(s.substr(0, x), a) || !parseCount(s.substr(x + 1), b) ||
+      a < 1 || b < 1 || a > 16384 || b > 16384) {
     return false;
   }
   w = static_cast<int>(a);

@@ -100,8 +100,10 @@ class TestHud : public Entity {
   }
   void drawOverlay(engine::Draw& d) override {
     const auto& v = world().view();
-    const std::array<std::pair<const char*, double>, 4> buttons{
-        {{"spr_leftBtn", 0.1}, {"spr_rightBtn", 0.3}, {"spr_attackBtn", 0.7}, {"spr_jumpBtn", 0.9}}};
+    const std::array<std::pair<const char*, double>, 4> buttons{{{"spr_leftBtn", 0.1},
+                                                                 {"spr_rightBtn", 0.3},
+                                                                 {"spr_attackBtn", 0.7},
+                                                                 {"spr_jumpBtn", 0.9}}};
     const auto& catalog = art::SpriteCatalog::instance();
     for (const auto& [name, at] : buttons) {
       d.sprite(catalog.find(name), 0, at * v.w, v.h - 35, 0.8);
@@ -144,6 +146,8 @@ void buildTestScene(engine::World& world) {
 
 }  // namespace
 
-void addTestScene(engine::Runtime& runtime) { runtime.addScene("test", buildTestScene); }
+void addTestScene(engine::Runtime& runtime) {
+  runtime.addScene("test", buildTestScene);
+}
 
 }  // namespace hop::app

@@ -10,15 +10,17 @@ namespace hop::art {
 
 namespace {
 
-std::span<const AudioDef> tableFor(bool music) { return music ? musicTable() : soundTable(); }
+std::span<const AudioDef> tableFor(bool music) {
+  return music ? musicTable() : soundTable();
+}
 
 }  // namespace
 
 AudioCatalog::AudioCatalog(Which which) : which_(which) {
   const auto table = tableFor(which == Which::music);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    infos_.push_back(SoundInfo{std::string(table[i].name), table[i].seconds,
-                               table[i].synth == nullptr});
+    infos_.push_back(
+        SoundInfo{std::string(table[i].name), table[i].seconds, table[i].synth == nullptr});
     byName_.emplace(std::string(table[i].name), static_cast<int>(i));
   }
 }

@@ -36,7 +36,8 @@ const SpriteInfo& SpriteCatalog::info(SpriteId id) const {
 
 Image SpriteCatalog::render(SpriteId id, int frame, double pixelsPerUnit) const {
   if (id < 0 || id >= count()) id = 0;
-  const SpriteDef& def = spriteTable()[static_cast<std::size_t>(defs_[static_cast<std::size_t>(id)])];
+  const SpriteDef& def =
+      spriteTable()[static_cast<std::size_t>(defs_[static_cast<std::size_t>(id)])];
   const double ppu = std::clamp(pixelsPerUnit, 0.05, 16.0);
   const int w = std::max(1, static_cast<int>(std::ceil(def.width * ppu)));
   const int h = std::max(1, static_cast<int>(std::ceil(def.height * ppu)));
@@ -72,8 +73,8 @@ void paintStandIn(const SpriteDef& def, int frame, double ppu, Image& out) {
   for (int y = 0; y < out.height; ++y) {
     for (int x = 0; x < out.width; ++x) {
       std::uint8_t* p = out.at(x, y);
-      const bool edge = x < border || y < border || x >= out.width - border ||
-                        y >= out.height - border;
+      const bool edge =
+          x < border || y < border || x >= out.width - border || y >= out.height - border;
       const bool mark = (std::abs(x - ox) < border && std::abs(y - oy) < 4 * border) ||
                         (std::abs(y - oy) < border && std::abs(x - ox) < 4 * border);
       const bool bar = y >= out.height - 3 * border && x < barEnd;

@@ -21,10 +21,10 @@ struct Box {
 struct SpriteInfo {
   std::string name;
   int frames = 1;
-  double width = 0, height = 0;      // world units
-  double originX = 0, originY = 0;   // from the top left, world units
-  Box box;                           // collision box
-  bool standIn = false;              // true until real art draws it
+  double width = 0, height = 0;     // world units
+  double originX = 0, originY = 0;  // from the top left, world units
+  Box box;                          // collision box
+  bool standIn = false;             // true until real art draws it
 };
 
 class SpriteCatalog {

@@ -30,8 +30,8 @@ void Draw::rect(double x1, double y1, double x2, double y2, platform::Color c, d
   r_.rect(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_, c, alpha);
 }
 
-void Draw::roundRect(double x1, double y1, double x2, double y2, double radius,
-                     platform::Color c, double alpha) {
+void Draw::roundRect(double x1, double y1, double x2, double y2, double radius, platform::Color c,
+                     double alpha) {
   r_.roundRect(x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_, radius, c, alpha);
 }
 

@@ -8,7 +8,9 @@
 
 namespace hop::engine {
 
-std::string_view Entity::kindName() const { return engine::kindName(kind_); }
+std::string_view Entity::kindName() const {
+  return engine::kindName(kind_);
+}
 
 void Entity::remove() {
   if (world_) world_->remove(*this);
@@ -29,7 +31,9 @@ art::SpriteId lookUp(std::string_view name) {
 
 }  // namespace
 
-void Entity::setSprite(std::string_view name) { sprite = lookUp(name); }
+void Entity::setSprite(std::string_view name) {
+  sprite = lookUp(name);
+}
 
 void Entity::setSprite(std::string_view name, double startFrame) {
   sprite = lookUp(name);
@@ -65,7 +69,9 @@ std::string_view Entity::timerName(int timer) const {
   return timerNames_[static_cast<std::size_t>(timer)];
 }
 
-void Entity::draw(Draw& d) { drawSelf(d); }
+void Entity::draw(Draw& d) {
+  drawSelf(d);
+}
 
 void Entity::drawSelf(Draw& d) const {
   if (sprite == art::kNoSprite) return;

@@ -109,8 +109,8 @@ class Entity {
   virtual void onTouchReleased(const Touch&) {}
   virtual void update() {}
   virtual void onContact(Entity& /*other*/) {}
-  virtual void draw(Draw& d);          // world space; by default the entity's sprite
-  virtual void drawOverlay(Draw&) {}   // screen space
+  virtual void draw(Draw& d);         // world space; by default the entity's sprite
+  virtual void drawOverlay(Draw&) {}  // screen space
 
   // Named fields for the dump, the debug overlay and tests.
   virtual void describe(Fields&) const {}

@@ -4,7 +4,9 @@ namespace hop::engine {
 
 using platform::InputEvent;
 
-void InputMapper::clearVirtualKeys() { zones_.clear(); }
+void InputMapper::clearVirtualKeys() {
+  zones_.clear();
+}
 
 std::array<bool, platform::kKeyCount> InputMapper::down() const {
   std::array<bool, platform::kKeyCount> d = keyboard_;
@@ -25,7 +27,9 @@ void InputMapper::releaseEverything() {
   }
 }
 
-void InputMapper::releaseAll() { releasePending_ = true; }
+void InputMapper::releaseAll() {
+  releasePending_ = true;
+}
 
 void InputMapper::apply(const platform::InputFrame& frame) {
   primary_.clear();

@@ -11,15 +11,21 @@ void Runtime::addScene(const std::string& name, SceneBuilder build) {
   scenes_[name] = std::move(build);
 }
 
-bool Runtime::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool Runtime::hasScene(const std::string& name) const {
+  return scenes_.count(name) > 0;
+}
 
-void Runtime::start(const std::string& name) { world_->changeScene(name); }
+void Runtime::start(const std::string& name) {
+  world_->changeScene(name);
+}
 
 void Runtime::setDisplay(double widthPx, double heightPx) {
   if (widthPx >= 1 && heightPx >= 1) world_->setDisplay(widthPx, heightPx);
 }
 
-void Runtime::releaseAllInput() { world_->input().releaseAll(); }
+void Runtime::releaseAllInput() {
+  world_->input().releaseAll();
+}
 
 void Runtime::stepLogic(const platform::InputFrame& input) {
   const std::uint64_t frame = started_ ? world_->frame() + 1 : 0;
@@ -47,7 +53,9 @@ void Runtime::stepLogic(const platform::InputFrame& input) {
   world_->runContacts();
 }
 
-void Runtime::stepDraw(platform::Renderer& renderer) { world_->runDraw(renderer); }
+void Runtime::stepDraw(platform::Renderer& renderer) {
+  world_->runDraw(renderer);
+}
 
 void Runtime::stepEnd() {
   if (!buildingFrame_) world_->runAnimation();

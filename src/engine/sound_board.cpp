@@ -7,7 +7,9 @@ namespace hop::engine {
 
 namespace {
 
-double clampGain(double g) { return std::isfinite(g) ? std::clamp(g, 0.0, 1.0) : 0.0; }
+double clampGain(double g) {
+  return std::isfinite(g) ? std::clamp(g, 0.0, 1.0) : 0.0;
+}
 
 }  // namespace
 

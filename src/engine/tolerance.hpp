@@ -6,10 +6,20 @@ namespace hop::engine {
 
 inline constexpr double kEpsilon = 1e-6;
 
-constexpr bool near(double a, double b) { return a - b <= kEpsilon && b - a <= kEpsilon; }
-constexpr bool atLeast(double a, double b) { return a >= b - kEpsilon; }
-constexpr bool atMost(double a, double b) { return a <= b + kEpsilon; }
-constexpr bool below(double a, double b) { return a < b - kEpsilon; }
-constexpr bool above(double a, double b) { return a > b + kEpsilon; }
+constexpr bool near(double a, double b) {
+  return a - b <= kEpsilon && b - a <= kEpsilon;
+}
+constexpr bool atLeast(double a, double b) {
+  return a >= b - kEpsilon;
+}
+constexpr bool atMost(double a, double b) {
+  return a <= b + kEpsilon;
+}
+constexpr bool below(double a, double b) {
+  return a < b - kEpsilon;
+}
+constexpr bool above(double a, double b) {
+  return a > b + kEpsilon;
+}
 
 }  // namespace hop::engine

@@ -148,8 +148,8 @@ void World::setVirtualScreen(const VirtualScreen& v) {
 }
 
 void World::addVirtualKey(Key key, double x1, double y1, double x2, double y2) {
-  input_.addVirtualKey({key, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
-                        std::max(y1, y2)});
+  input_.addVirtualKey(
+      {key, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
 }
 
 Touch World::primaryTouch() const {

@@ -9,7 +9,7 @@ class Audio {
  public:
   virtual ~Audio() = default;
   virtual void play(art::SoundId sound) = 0;
-  virtual void stop(art::SoundId sound) = 0;  // every playing instance
+  virtual void stop(art::SoundId sound) = 0;    // every playing instance
   virtual void setMasterGain(double gain) = 0;  // 0 to 1, applies to sounds and music
   // The music emitter: one looping track at its own gain; stopMusic frees it.
   virtual void playMusic(art::TrackId track, double gain) = 0;

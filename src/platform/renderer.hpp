@@ -22,10 +22,10 @@ struct SpriteDraw {
   int frame = 0;
   double x = 0, y = 0;  // where the sprite's origin lands
   double xscale = 1, yscale = 1;
-  bool flip = false;      // mirrored about the origin
-  double rotation = 0;    // degrees, counter-clockwise, about the origin
-  Color blend{};          // multiplies the sprite's colours
-  double alpha = 1;       // above 1 draws opaque
+  bool flip = false;    // mirrored about the origin
+  double rotation = 0;  // degrees, counter-clockwise, about the origin
+  Color blend{};        // multiplies the sprite's colours
+  double alpha = 1;     // above 1 draws opaque
 };
 
 struct TextDraw {

@@ -1,10 +1,11 @@
 // The command line and the headless runner's input file.
+#include "app/options.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "app/input_script.hpp"
-#include "app/options.hpp"
 
 namespace hop::app {
 namespace {
@@ -13,10 +14,11 @@ using platform::InputEvent;
 using Type = InputEvent::Type;
 
 TEST(Options, HeadlessRunWithEverySetting) {
-  auto parsed = parseOptions({"--headless", "--save-dir", "/tmp/s", "--seed", "9", "--display",
-                              "1024x768", "--scene", "map:3", "--input", "in.txt", "--frames",
-                              "120", "--dump", "d.jsonl", "--dump-at", "1,5,9", "--screenshot-at",
-                              "30:a.png", "--screenshot-at", "60:b.png", "--stats"});
+  auto parsed = parseOptions(
+      {"--headless", "--save-dir",      "/tmp/s",   "--seed",    "9",      "--display",
+       "1024x768",   "--scene",         "map:3",    "--input",   "in.txt", "--frames",
+       "120",        "--dump",          "d.jsonl",  "--dump-at", "1,5,9",  "--screenshot-at",
+       "30:a.png",   "--screenshot-at", "60:b.png", "--stats"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
   const Options& o = std::get<Options>(parsed);
   EXPECT_EQ(o.mode, Mode::headless);
@@ -41,12 +43,21 @@ TEST(Options, DumpEveryN) {
 }
 
 TEST(Options, BadArgumentsSayWhatIsWrong) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"},          {"--frames", "0"},           {"--frames", "ten"},
-      {"--display", "1920"}, {"--display", "0x100"},      {"--display", "axb"},
-      {"--scene", "map:7"},  {"--scene", "nowhere"},      {"--dump-at", "1,,2"},
-      {"--dump-at", "every:0"}, {"--screenshot-at", "x.png"}, {"--screenshot-at", "5:"},
-      {"--seed", "-1"},      {"--bogus"},                 {"--gallery-anim", "only"}};
+  const std::vector<std::vector<std::string>> bad = {{"--frames"},
+                                                     {"--frames", "0"},
+                                                     {"--frames", "ten"},
+                                                     {"--display", "1920"},
+                                                     {"--display", "0x100"},
+                                                     {"--display", "axb"},
+                                                     {"--scene", "map:7"},
+                                                     {"--scene", "nowhere"},
+                                                     {"--dump-at", "1,,2"},
+                                                     {"--dump-at", "every:0"},
+                                                     {"--screenshot-at", "x.png"},
+                                                     {"--screenshot-at", "5:"},
+                                                     {"--seed", "-1"},
+                                                     {"--bogus"},
+                                                     {"--gallery-anim", "only"}};
   for (const auto& args : bad) {
     auto parsed = parseOptions(args);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << args[0];

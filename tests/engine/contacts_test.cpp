@@ -42,7 +42,7 @@ TEST(Contacts, OnlyDeclaredExactKindsGetHandlers) {
   });
   h.steps(2);
   EXPECT_EQ(h1->touched, (std::vector<engine::EntityId>{t->id()}));  // not the otherT
-  EXPECT_TRUE(t->touched.empty());  // targetT declared no handler
+  EXPECT_TRUE(t->touched.empty());                                   // targetT declared no handler
   EXPECT_TRUE(o->touched.empty());
 }
 
@@ -104,8 +104,8 @@ TEST(Contacts, HandlersOfEarlierCreatedEntitiesRunFirst) {
   for (const auto& l : log) {
     if (l.find("contact") != std::string::npos) contacts.push_back(l.substr(0, l.find(' ')));
   }
-  EXPECT_EQ(contacts, (std::vector<std::string>{"first", "first", "second", "second", "third",
-                                                "third"}));
+  EXPECT_EQ(contacts,
+            (std::vector<std::string>{"first", "first", "second", "second", "third", "third"}));
 }
 
 TEST(Contacts, BroadphaseFindsExactlyThePairsOfAFullComparison) {

@@ -18,8 +18,8 @@ TEST(FrameModel, FrameZeroCreatesInOrderAndDrawsOnceWithNoOtherPhase) {
     w.create<Recorder>(0, 0, "b", &log);
   });
   h.step({keyDown(platform::Key::left)});
-  EXPECT_EQ(log, (std::vector<std::string>{"a create", "b create", "a draw", "b draw",
-                                           "a overlay", "b overlay"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a create", "b create", "a draw", "b draw", "a overlay",
+                                           "b overlay"}));
   EXPECT_EQ(h.world().sceneFrame(), 0u);
   EXPECT_EQ(h.world().frame(), 0u);
 }
@@ -38,11 +38,11 @@ TEST(FrameModel, FullFrameRunsPhasesInOrder) {
   log.clear();
   h.step({keyDown(platform::Key::up)});
   EXPECT_EQ(log, (std::vector<std::string>{
-                     "a timer a", "b timer a",            // 1 timers
-                     "a held up", "b held up",            // 2 keys: held first
-                     "a pressed up", "b pressed up",      //   then pressed
-                     "a update", "b update",              // 3 updates (4 motion has no handler)
-                     "a contact recorder", "b contact recorder",  // 5 contacts, earliest first
+                     "a timer a", "b timer a",        // 1 timers
+                     "a held up", "b held up",        // 2 keys: held first
+                     "a pressed up", "b pressed up",  //   then pressed
+                     "a update", "b update",          // 3 updates (4 motion has no handler)
+                     "a contact recorder", "b contact recorder",       // 5 contacts, earliest first
                      "a draw", "b draw", "a overlay", "b overlay"}));  // 6 world, then overlay
   EXPECT_EQ(h.world().sceneFrame(), 1u);
 }

@@ -69,7 +69,9 @@ class Recorder : public engine::Entity {
     note("update");
     if (onUpdate) onUpdate(*this);
   }
-  void onContact(engine::Entity& other) override { note("contact " + std::string(other.kindName())); }
+  void onContact(engine::Entity& other) override {
+    note("contact " + std::string(other.kindName()));
+  }
   void draw(engine::Draw&) override { note("draw"); }
   void drawOverlay(engine::Draw&) override { note("overlay"); }
 
