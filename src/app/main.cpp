@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/art_tools.hpp"
 #include "app/catalog_listing.hpp"
 #include "app/headless.hpp"
 #include "app/options.hpp"
@@ -31,8 +32,7 @@ int main(int argc, char** argv) {
     case Mode::gallery:
     case Mode::galleryAnim:
     case Mode::soundWav:
-      std::cerr << "hoplite: this art tool is not built yet\n";
-      return 2;
+      return runArtTool(o);
     case Mode::desktop:
       break;
   }

@@ -14,8 +14,8 @@ using synth::Buffer;
 namespace {
 
 constexpr int kStepsPerBar = 16;
-constexpr int kStepsPerChord = 8;  // chord symbols change at most every half bar
-constexpr double kTailSeconds = 4.0;
+constexpr int kStepsPerChord = 8;     // one chord symbol per half bar
+constexpr double kTailSeconds = 4.0;  // rendered past the loop's end and folded onto its start
 constexpr double kRingSeconds = 2.5;  // the longest any instrument rings past its note
 
 std::vector<std::string_view> tokensOf(std::string_view text) {
@@ -73,6 +73,8 @@ std::uint32_t seedFor(std::size_t line, long step) {
 
 // Renders each distinct note of a line once and pastes copies: tracks repeat their chords,
 // arpeggios and drum hits many times, and a note's samples do not depend on when it plays.
+// Notes of the same pitch, length and loudness therefore sound identical (drum hits included,
+// as on a drum machine); the first one's seed serves them all.
 class NoteCache {
  public:
   // Notes land in `dry` and `send` (the reverb's input) in the shares `1 - wet` and `wet`.
@@ -90,7 +92,8 @@ class NoteCache {
     if (it == notes_.end()) it = notes_.emplace(key, renderAlone(note)).first;
     const Buffer& samples = it->second;
     const std::size_t start = synth::samplesFor(note.at, rate_);
-    const std::size_t n = start < dry_.size() ? std::min(samples.size(), dry_.size() - start) : 0;
+    if (start >= dry_.size()) return;
+    const std::size_t n = std::min(samples.size(), dry_.size() - start);
     float* dry = dry_.data() + start;
     float* send = send_.data() + start;
     const float dryShare = 1.0f - wet_;

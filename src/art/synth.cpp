@@ -114,9 +114,9 @@ bool placeVoice(const Buffer& out, int rate, double at, double length, std::size
   return true;
 }
 
-// The shared voice loop. `level(i)` gives the amplitude at sample i, `source(i, step)` the raw
-// sample (a waveform advanced by `step` turns, or noise); both are asked once per block for
-// what changes slowly, the source once per sample.
+// The shared voice loop. `level(i)` (amplitude) and `stepAt(i)` (the waveform's advance per
+// sample, in turns) are asked once per block and interpolated or held; `source(step)` gives
+// each raw sample.
 template <typename Level, typename Source, typename Step>
 void runVoice(float* dst, std::size_t count, std::size_t n, SweptFilter& filter, Level level,
               Step stepAt, Source source) {
@@ -162,10 +162,6 @@ float Noise::next() {
 
 Oscillator::Oscillator(Wave wave, double pulseWidth, double phase)
     : wave_(wave), pulseWidth_(std::clamp(pulseWidth, 0.05, 0.95)), phase_(phase) {}
-
-float Oscillator::next(double freq, int rate) {
-  return step(std::clamp(freq / rate, 0.0, 0.45));
-}
 
 float Oscillator::step(double dt) {
   const double t = phase_;

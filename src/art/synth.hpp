@@ -75,8 +75,7 @@ enum class Wave { sine, triangle, saw, square };
 class Oscillator {
  public:
   explicit Oscillator(Wave wave, double pulseWidth = 0.5, double phase = 0.0);
-  float next(double freq, int rate);
-  float step(double turns);  // advance by `turns` of a cycle (freq / rate)
+  float step(double turns);  // the next sample, advancing `turns` of a cycle (freq / rate)
 
  private:
   Wave wave_;

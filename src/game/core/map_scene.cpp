@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/contact_table.hpp"
 #include "game/core/grounds.hpp"
 #include "game/core/map_ends.hpp"
 #include "game/core/map_layouts.hpp"
@@ -9,6 +10,7 @@
 #include "game/core/run_controller.hpp"
 #include "game/core/scenery.hpp"
 #include "game/game.hpp"
+#include "game/player/spartan.hpp"
 
 namespace hop::game {
 
@@ -87,27 +89,20 @@ void buildMapScene(engine::World& world, int map) {
   const int m = validMap(map);
   const MapLayout& layout = mapLayout(m);
   world.setBackground(mapInfo(m).sky);
+  applyContactTable(world);
   // The run controller comes first: everything after it reads the heights it sets.
   world.create<RunController>(0, 0, m);
   placeFloor(world, layout);
   placeBlocksAndPlatforms(world, layout);
   placeScenery(world, layout);
   placeMapEnds(world, layout.ends);
-  const double startY = spartanStartY(state(world));
-  // The Spartan `player` is created here at (layout.spartanStartX, startY) once he exists;
-  // his camera then moves the view. Until then the view stands where he will start.
-  standViewAt(world, layout.spartanStartX, startY);
+  // The Spartan comes after the run controller and before every enemy; he creates the
+  // camera the view follows.
+  world.create<Spartan>(layout.spartanStartX, spartanStartY(state(world)));
 }
 
 double spartanStartY(const GameState& s) {
   return heightToY(s, s.groundY) + 1;
-}
-
-void standViewAt(engine::World& world, double x, double y) {
-  const GameState& s = state(world);
-  engine::View& v = world.view();
-  v.x = x + 60 - 0.5 * s.screen_width;
-  v.y = y - (s.screen_height - 100);
 }
 
 }  // namespace hop::game

@@ -1,6 +1,6 @@
 #pragma once
 // Builds the scene of one map: the run controller first, then the grounds, the scenery and
-// the map ends from the map's layout table.
+// the map ends from the map's layout table, then the Spartan.
 #include "engine/world.hpp"
 #include "game/core/game_state.hpp"
 
@@ -10,8 +10,5 @@ void buildMapScene(engine::World& world, int map);
 
 // Where the Spartan's feet rest on the floor of a map scene.
 double spartanStartY(const GameState& s);
-
-// The view the camera keeps on a Spartan standing at (x, y) facing right.
-void standViewAt(engine::World& world, double x, double y);
 
 }  // namespace hop::game

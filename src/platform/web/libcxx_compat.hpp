@@ -49,7 +49,8 @@ inline void shortestDigits(double v, std::string& digits, int& exponent) {
 // Plain notation of the digits (of `value`, positive), as printf's %f would write them.
 inline std::string fixedForm(double value, const std::string& digits, int exponent) {
   const int n = static_cast<int>(digits.size());
-  if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  if (exponent < 0)
+    return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   if (exponent >= n - 1) {
     // A whole number is written out exactly, every digit, as %.0f does.
     std::string whole(static_cast<std::size_t>(exponent + 2), '\0');
@@ -122,9 +123,8 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 }
 
 template <class To, class From>
-  requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
-           is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
   return __builtin_bit_cast(To, from);
 }
 

@@ -1,0 +1,130 @@
+#include "art/canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace hop::art {
+
+namespace {
+
+void addDisc(Poly& out, Vec c, double r) {
+  const int n = std::clamp(static_cast<int>(6 + r * 1.5), 8, 64);
+  Contour pts;
+  pts.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {  // counter-clockwise in pixel space, as addQuad
+    const double t = -2 * std::numbers::pi * i / n;
+    pts.push_back({c.x + r * std::cos(t), c.y + r * std::sin(t)});
+  }
+  out.push_back(std::move(pts));
+}
+
+void addQuad(Poly& out, Vec p, Vec q, double hw) {
+  const double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
+  if (len < 1e-9) return;
+  const Vec n{-dy / len * hw, dx / len * hw};
+  Contour quad{p + n, q + n, q - n, p - n};
+  if (signedArea(quad) > 0) std::reverse(quad.begin(), quad.end());
+  out.push_back(std::move(quad));
+}
+
+// Whether the path turns enough at p1 for a gap to show between the two segment quads.
+bool needsJoin(Vec p0, Vec p1, Vec p2) {
+  const double ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p2.x - p1.x, by = p2.y - p1.y;
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (la < 1e-9 || lb < 1e-9) return false;
+  return (ax * bx + ay * by) / (la * lb) < 0.985;
+}
+
+}  // namespace
+
+Canvas::Canvas(Image& img, double ppu, double originX, double originY)
+    : img_(img), ppu_(ppu), t_{ppu, 0, 0, ppu, originX * ppu, originY * ppu} {}
+
+void Canvas::push() {
+  stack_.push_back(t_);
+}
+
+void Canvas::pop() {
+  if (stack_.empty()) return;
+  t_ = stack_.back();
+  stack_.pop_back();
+}
+
+void Canvas::translate(double x, double y) {
+  t_ = Affine::translate(x, y).then(t_);
+}
+void Canvas::rotate(double degrees) {
+  t_ = Affine::rotate(degrees).then(t_);
+}
+void Canvas::scale(double sx, double sy) {
+  t_ = Affine::scale(sx, sy).then(t_);
+}
+
+double Canvas::lineScale() const {
+  return std::sqrt(std::fabs(t_.a * t_.d - t_.b * t_.c)) / ppu_;
+}
+
+Poly Canvas::toPoly(const Path& path) const {
+  Poly out;
+  out.reserve(path.contours().size());
+  for (const Contour& c : path.contours()) {
+    Contour pc;
+    pc.reserve(c.size());
+    for (const Vec& p : c) pc.push_back(t_.apply(p));
+    out.push_back(std::move(pc));
+  }
+  return out;
+}
+
+Poly Canvas::strokePoly(const Path& path, double widthPx, bool closed) const {
+  const double hw = 0.5 * widthPx;
+  Poly out;
+  const Poly pts = toPoly(path);
+  for (std::size_t ci = 0; ci < pts.size(); ++ci) {
+    const Contour& c = pts[ci];
+    const bool loop = closed || path.closedAt(ci);
+    const std::size_t n = c.size();
+    if (n == 0) continue;
+    if (n == 1) {
+      addDisc(out, c[0], hw);
+      continue;
+    }
+    const std::size_t segs = loop ? n : n - 1;
+    for (std::size_t i = 0; i < segs; ++i) addQuad(out, c[i], c[(i + 1) % n], hw);
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool end = !loop && (i == 0 || i == n - 1);
+      if (end || needsJoin(c[(i + n - 1) % n], c[i], c[(i + 1) % n])) addDisc(out, c[i], hw);
+    }
+  }
+  return out;
+}
+
+void Canvas::fillPoly(const Poly& poly, Rgba color) {
+  const Coverage cov = rasterize(poly, img_.width, img_.height);
+  composite(img_, cov, color, clipped_ ? &clip_ : nullptr);
+}
+
+void Canvas::fill(const Path& path, Rgba color) {
+  fillPoly(toPoly(path), color);
+}
+
+void Canvas::stroke(const Path& path, double width, Rgba color, bool closed) {
+  fillPoly(strokePoly(path, width * ppu_, closed), color);
+}
+
+void Canvas::clipTo(const Path& path) {
+  Coverage cov = rasterize(toPoly(path), img_.width, img_.height);
+  clip_ = clipped_ ? intersect(cov, clip_) : std::move(cov);
+  clipped_ = true;
+}
+
+void Canvas::part(const Path& path, const Material& m, double outline, double depth) {
+  if (outline > 0) fillPoly(strokePoly(path, 2 * outline * ppu_, true), outlineColor);
+  const Coverage own = rasterize(toPoly(path), img_.width, img_.height);
+  const int d = std::max(1, static_cast<int>(std::lround(depth * ppu_)));
+  const int h = std::max(1, static_cast<int>(std::lround(0.4 * depth * ppu_)));
+  compositeShaded(img_, own, m.highlight, m.shade, m.base, h, d, clipped_ ? &clip_ : nullptr);
+}
+
+}  // namespace hop::art

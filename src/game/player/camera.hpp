@@ -1,0 +1,36 @@
+#pragma once
+// `camera`: what the view follows. It leads the Spartan by distX in the way he faces, closing
+// in sideways by at most moveSpeedX per frame; vertically it drops quickly to him, rises
+// slowly after him and keeps up with a fast fall. At rest his feet are 100 units above the
+// bottom of the view.
+#include <array>
+#include <string_view>
+
+#include "engine/entity.hpp"
+#include "engine/world.hpp"
+
+namespace hop::game {
+
+class Camera final : public engine::Entity {
+ public:
+  static constexpr std::string_view kKind = "camera";
+  explicit Camera(engine::EntityId follow) : follow_(follow) {}
+
+  void onCreate() override;
+  void update() override;
+  void describe(engine::Fields& f) const override;
+
+  double velocity() const { return velocity_; }
+
+ private:
+  void moveTowards(double targetX);
+  void placeView();
+
+  engine::EntityId follow_;
+  double distX_ = 60;
+  double moveSpeedX_ = 25;
+  double distY_ = 0;
+  double velocity_ = 0;  // downward, world units per frame
+};
+
+}  // namespace hop::game

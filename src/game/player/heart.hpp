@@ -1,0 +1,20 @@
+#pragma once
+// `heart`: 10 health, up to the maximum. It flies the way the Spartan faces.
+#include <string_view>
+
+#include "game/player/pickup.hpp"
+
+namespace hop::game {
+
+class Heart final : public Pickup {
+ public:
+  static constexpr std::string_view kKind = "heart";
+  static constexpr double kHealing = 10;
+  Heart();
+
+ private:
+  bool fliesLeft(const Spartan* p) const override;
+  void reward(Spartan& p) override;
+};
+
+}  // namespace hop::game

@@ -1,0 +1,67 @@
+#pragma once
+// Turns the page's keyboard, touch and mouse events into the runtime's input events, with
+// every position in overlay units. Positions arrive in CSS pixels from the canvas's top left;
+// the virtual screen is letterboxed into the canvas's CSS box the way the renderer draws it.
+//
+// Keys (by their physical `code`): the arrows and space, also A/D/W for left/right/up and J or
+// K for space. Each touch keeps the id the browser gave it while it is down; the first finger
+// down while no primary touch is down is the primary touch until it lifts. The left mouse
+// button is the primary touch too (finger -1) when no finger holds it.
+#include <array>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "platform/input.hpp"
+#include "platform/sdl/letterbox.hpp"
+
+namespace hop::platform {
+
+class WebInput {
+ public:
+  static constexpr int kMouseFinger = -1;
+
+  // The canvas's size in CSS pixels and the virtual screen's in units.
+  void setGeometry(double cssW, double cssH, double virtualW, double virtualH);
+  // The virtual screen in CSS pixels.
+  const Letterbox& letterbox() const { return box_; }
+
+  // The game key a physical key code stands for, if any.
+  static std::optional<Key> keyFor(std::string_view code);
+  // Returns true when the key is one of the game's (the page should not act on it too).
+  bool key(std::string_view code, bool down, bool repeat);
+
+  void touchStart(long touchId, double cssX, double cssY);
+  void touchMove(long touchId, double cssX, double cssY);
+  // A lifted or cancelled touch.
+  void touchEnd(long touchId, double cssX, double cssY);
+
+  void mouseDown(double cssX, double cssY);
+  void mouseMove(double cssX, double cssY);
+  void mouseUp(double cssX, double cssY);
+
+  // Lets go of every key and finger (focus lost, page hidden).
+  void releaseAll();
+  // The events queued since the last take.
+  InputFrame take();
+
+ private:
+  struct FingerState {
+    int id = 0;
+    bool primary = false;
+  };
+  void pushFinger(InputEvent::Type type, int id, bool primary, double cssX, double cssY);
+  int newFingerId();
+
+  Letterbox box_;
+  InputFrame pending_;
+  std::map<std::string, bool, std::less<>> codeDown_;
+  std::array<int, kKeyCount> keyHolders_{};  // physical keys holding each game key
+  bool mouseDown_ = false;
+  bool mousePrimary_ = false;
+  bool primaryTaken_ = false;
+  std::map<long, FingerState> fingers_;
+  int nextFingerId_ = 1;
+};
+
+}  // namespace hop::platform

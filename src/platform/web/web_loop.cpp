@@ -1,0 +1,152 @@
+#include "platform/web/web_loop.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/json.hpp"
+#include "platform/web/canvas_bridge.hpp"
+
+namespace hop::platform {
+
+namespace {
+
+double median(const double* costs, std::size_t count) {
+  if (count == 0) return 0;
+  std::vector<double> v(costs, costs + count);
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+WebLoop::WebLoop(engine::Runtime& runtime, Audio& audio, WebDrawing drawing)
+    : runtime_(runtime),
+      audio_(audio),
+      drawing_(drawing),
+      skip_(drawing == WebDrawing::soft ? static_cast<Renderer&>(soft_) : canvas_) {
+  geometry_ = measure();
+  canvas_.setOutputSize(geometry_.pixelW, geometry_.pixelH);
+  soft_.setOutputSize(geometry_.pixelW, geometry_.pixelH);
+}
+
+PageGeometry WebLoop::measure() {
+  PageGeometry g;
+  hop_canvas_measure(&g.cssW, &g.cssH, &g.ratio);
+  if (!(g.cssW >= 1) || !(g.cssH >= 1)) g.cssW = 640, g.cssH = 360;  // not laid out yet
+  if (!(g.ratio > 0) || !std::isfinite(g.ratio)) g.ratio = 1;
+  // A phone's pixels, but never a buffer larger than a big desktop screen's.
+  const double ratio = std::min(g.ratio, 4096 / std::max(g.cssW, g.cssH));
+  g.pixelW = std::max(1, static_cast<int>(std::lround(g.cssW * ratio)));
+  g.pixelH = std::max(1, static_cast<int>(std::lround(g.cssH * ratio)));
+  hop_canvas_resize(g.pixelW, g.pixelH);
+  return g;
+}
+
+Renderer& WebLoop::renderer() {
+  return drawing_ == WebDrawing::soft ? static_cast<Renderer&>(soft_) : canvas_;
+}
+
+void WebLoop::refreshGeometry() {
+  const PageGeometry g = measure();
+  if (g.pixelW != geometry_.pixelW || g.pixelH != geometry_.pixelH) {
+    canvas_.setOutputSize(g.pixelW, g.pixelH);
+    soft_.setOutputSize(g.pixelW, g.pixelH);
+    runtime_.setDisplay(g.pixelW, g.pixelH);
+  }
+  geometry_ = g;
+  const auto& view = runtime_.world().view();
+  input_.setGeometry(g.cssW, g.cssH, view.w, view.h);
+}
+
+void WebLoop::setHidden(bool hidden) {
+  hidden_ = hidden;
+  if (hidden) suspend();  // no more animation frames come while hidden
+}
+
+void WebLoop::setFocused(bool focused) {
+  focused_ = focused;
+  if (!focused) suspend();
+}
+
+void WebLoop::suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  input_.releaseAll();  // nothing stays held while we are away
+  audio_.setPaused(true);
+}
+
+void WebLoop::resume(double nowMs) {
+  suspended_ = false;
+  audio_.setPaused(false);
+  // Time away is not owed: start counting afresh.
+  clock_.reset();
+  lastMs_ = nowMs;
+}
+
+void WebLoop::frame(double nowMs) {
+  ++callbacks_;
+  const bool away = hidden_ || !focused_ || hop_page_blocked();
+  if (away) {
+    suspend();
+    return;
+  }
+  if (suspended_) resume(nowMs);
+  refreshGeometry();
+  // The first frame runs one step at once, so the first scene shows without waiting.
+  const double seconds = lastMs_ < 0 ? StepClock::kStep : (nowMs - lastMs_) / 1000;
+  lastMs_ = nowMs;
+  const int steps = clock_.advance(seconds);
+  if (steps == 0) return;  // a display faster than 60 Hz: the picture on show stays
+  runSteps(steps);
+  if (!started_) {
+    started_ = true;
+    hop_page_started();
+  }
+}
+
+void WebLoop::runSteps(int steps) {
+  for (int i = 0; i < steps; ++i) {
+    // Everything seen since the last step arrives in the first step of the batch.
+    const InputFrame in = i == 0 ? input_.take() : InputFrame{};
+    const double t0 = emscripten_get_now();
+    runtime_.stepLogic(in);
+    const double t1 = emscripten_get_now();
+    const bool draws = i == steps - 1;
+    runtime_.stepDraw(draws ? renderer() : skip_);
+    const double t2 = emscripten_get_now();
+    runtime_.stepEnd();
+    logicMs_[steps_ % kCostRing] = t1 - t0;
+    ++steps_;
+    if (draws) drawMs_[pictures_++ % kCostRing] = t2 - t1;
+  }
+  // A scene may have changed the virtual screen; touches map through the new one.
+  const auto& view = runtime_.world().view();
+  input_.setGeometry(geometry_.cssW, geometry_.cssH, view.w, view.h);
+}
+
+std::string WebLoop::statsJson() const {
+  app::JsonWriter j;
+  j.beginObject();
+  j.key("callbacks");
+  j.value(static_cast<double>(callbacks_));
+  j.key("steps");
+  j.value(static_cast<double>(steps_));
+  j.key("pictures");
+  j.value(static_cast<double>(pictures_));
+  j.key("suspended");
+  j.value(suspended_);
+  j.key("renderer");
+  j.value(std::string_view(drawing_ == WebDrawing::soft ? "soft" : "canvas"));
+  j.key("logicMsMedian");
+  j.value(median(logicMs_.data(), std::min<std::uint64_t>(steps_, kCostRing)));
+  // The draw cost counts the game's drawing and the page's painting of the picture.
+  j.key("drawMsMedian");
+  j.value(median(drawMs_.data(), std::min<std::uint64_t>(pictures_, kCostRing)));
+  j.endObject();
+  return j.take();
+}
+
+}  // namespace hop::platform

@@ -1,0 +1,207 @@
+// The browser build's entry: builds the game over the web backend and hands the frame loop
+// to requestAnimationFrame. The page passes `--scene NAME`, `--seed N` and
+// `--renderer canvas|soft` from its address (?scene=...&seed=...&renderer=...).
+//
+// The C functions below are what the page calls: the audio callback pulls the mixer, and a
+// few read-outs (state dump, touch zones, geometry, frame counters) and a saved-data hook let
+// the browser test drive the real game the way the headless runner does.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/json.hpp"
+#include "app/scenes.hpp"
+#include "app/state_dump.hpp"
+#include "engine/ini_store.hpp"
+#include "platform/leaderboard.hpp"
+#include "platform/mixer.hpp"
+#include "platform/storage.hpp"
+#include "platform/web/canvas_bridge.hpp"
+#include "platform/web/web_events.hpp"
+#include "platform/web/web_loop.hpp"
+
+namespace {
+
+using namespace hop;
+
+constexpr const char* kSaveFolder = "/save";  // the page mounts the browser's storage here
+
+// Saves live in the browser's storage; a replaced file is copied out at once.
+class WebStorage : public platform::Storage {
+ public:
+  std::filesystem::path folder() const override { return kSaveFolder; }
+  void written() override { hop_storage_sync(); }
+};
+
+struct WebOptions {
+  std::string scene = "startup";
+  std::uint64_t seed = 0;  // 0: a new seed every launch
+  platform::WebDrawing drawing = platform::WebDrawing::canvas;
+};
+
+WebOptions parseOptions(int argc, char** argv) {
+  WebOptions o;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i], value = argv[i + 1];
+    if (name == "--scene" && !value.empty()) o.scene = value;
+    if (name == "--seed") o.seed = std::strtoull(argv[i + 1], nullptr, 10);
+    if (name == "--renderer" && value == "soft") o.drawing = platform::WebDrawing::soft;
+  }
+  if (o.seed == 0) o.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000) | 1;
+  return o;
+}
+
+// Everything the page keeps alive; made once, never destroyed while the page is open.
+struct WebApp {
+  platform::Mixer mixer;
+  platform::MixerAudio audio{mixer};
+  WebStorage storage;
+  platform::OfflineLeaderboard leaderboard;
+  std::unique_ptr<engine::Runtime> runtime;
+  std::unique_ptr<platform::WebLoop> loop;
+  std::string reply;  // the last string handed to the page
+  bool dumping = false;
+};
+
+WebApp* web = nullptr;
+
+EM_BOOL onAnimationFrame(double nowMs, void*) {
+  web->loop->frame(nowMs);
+  return EM_TRUE;
+}
+
+const char* reply(std::string text) {
+  web->reply = std::move(text);
+  return web->reply.c_str();
+}
+
+const char* keyName(platform::Key k) {
+  switch (k) {
+    case platform::Key::left:
+      return "left";
+    case platform::Key::right:
+      return "right";
+    case platform::Key::up:
+      return "up";
+    case platform::Key::space:
+      return "space";
+  }
+  return "?";
+}
+
+}  // namespace
+
+extern "C" {
+
+// Fills `frames` stereo frames of 48 kHz floats; the page's audio callback calls this.
+EMSCRIPTEN_KEEPALIVE void hoplite_mix(float* out, int frames) {
+  if (web && out && frames > 0) web->mixer.mix(out, frames);
+}
+
+// The headless runner's state dump of the frame just finished, as one JSON line. The sounds
+// are the ones played since the previous call (logging starts with the first call).
+EMSCRIPTEN_KEEPALIVE const char* hoplite_dump() {
+  if (!web || !web->runtime) return "{}";
+  auto& sound = web->runtime->world().sound();
+  if (!web->dumping) {
+    web->dumping = true;
+    sound.setLogging(true);
+  }
+  return reply(app::dumpState(web->runtime->world(), sound.takeLog()));
+}
+
+// The scene's touch zones in overlay units: [{"key", "x1", "y1", "x2", "y2"}].
+EMSCRIPTEN_KEEPALIVE const char* hoplite_zones() {
+  if (!web || !web->runtime) return "[]";
+  app::JsonWriter j;
+  j.beginArray();
+  for (const auto& z : web->runtime->world().input().virtualKeys()) {
+    j.beginObject();
+    j.key("key");
+    j.value(std::string_view(keyName(z.key)));
+    for (const auto& [name, v] :
+         {std::pair{"x1", z.x1}, {"y1", z.y1}, {"x2", z.x2}, {"y2", z.y2}}) {
+      j.key(name);
+      j.value(v);
+    }
+    j.endObject();
+  }
+  j.endArray();
+  return reply(j.take());
+}
+
+// Where the virtual screen sits on the page: {"cssW", "cssH", "ratio", "pixelW", "pixelH",
+// "viewW", "viewH", "x", "y", "scale"} with x, y and scale in CSS pixels.
+EMSCRIPTEN_KEEPALIVE const char* hoplite_geometry() {
+  if (!web || !web->loop) return "{}";
+  const platform::PageGeometry& g = web->loop->geometry();
+  const platform::Letterbox& box = web->loop->input().letterbox();
+  const auto& view = web->runtime->world().view();
+  app::JsonWriter j;
+  j.beginObject();
+  for (const auto& [name, v] : {std::pair{"cssW", g.cssW},
+                                {"cssH", g.cssH},
+                                {"ratio", g.ratio},
+                                {"pixelW", static_cast<double>(g.pixelW)},
+                                {"pixelH", static_cast<double>(g.pixelH)},
+                                {"viewW", view.w},
+                                {"viewH", view.h},
+                                {"x", box.x},
+                                {"y", box.y},
+                                {"scale", box.scale}}) {
+    j.key(name);
+    j.value(v);
+  }
+  j.endObject();
+  return reply(j.take());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hoplite_stats() {
+  if (!web || !web->loop) return "{}";
+  return reply(web->loop->statsJson());
+}
+
+// One saved-data access that writes a value; 1 once it is durable in the save folder (the
+// page then copies the folder to the browser's storage).
+EMSCRIPTEN_KEEPALIVE int hoplite_write_setting(const char* file, const char* section,
+                                               const char* key, double value) {
+  if (!web || !file || !section || !key) return 0;
+  engine::IniAccess access(web->storage, file);
+  access.write(section, key, value);
+  return access.close() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double hoplite_read_setting(const char* file, const char* section,
+                                                 const char* key, double fallback) {
+  if (!web || !file || !section || !key) return fallback;
+  engine::IniAccess access(web->storage, file);
+  return access.read(section, key, fallback);
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  const WebOptions options = parseOptions(argc, argv);
+  web = new WebApp;
+  const platform::PageGeometry g = platform::WebLoop::measure();
+  engine::Services services{&web->audio, &web->storage, &web->leaderboard,
+                            static_cast<double>(g.pixelW), static_cast<double>(g.pixelH)};
+  web->runtime = app::makeRuntime(services, options.seed);
+  web->runtime->world().sound().setLogging(false);  // until the page asks for dumps
+  const std::string scene = app::resolveScene(*web->runtime, options.scene);
+  if (scene.empty()) {
+    std::fprintf(stderr, "hoplite: the scene '%s' is not part of the game yet\n",
+                 options.scene.c_str());
+    return 1;
+  }
+  web->runtime->start(scene);
+  web->loop = std::make_unique<platform::WebLoop>(*web->runtime, web->audio, options.drawing);
+  platform::listenToPage("#canvas", *web->loop);
+  emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+  return 0;
+}
