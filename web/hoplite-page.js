@@ -82,7 +82,11 @@
       if (!loading.hidden) status.textContent = text;
     },
     setStatus: (text) => {
-      if (text && !loading.classList.contains('failed')) status.textContent = text;
+      if (!text || loading.classList.contains('failed')) return;
+      const progress = /\((\d+)\/(\d+)\)/.exec(text);
+      status.textContent = progress && +progress[2] > 0
+        ? `Loading\u2026 ${Math.floor((100 * progress[1]) / progress[2])}%`
+        : 'Loading\u2026';
     },
     onAbort: (what) => fail('Hoplite stopped: ' + what),
     hopPage: {
@@ -91,6 +95,7 @@
         loading.hidden = true;
         partDone();
       },
+      failed: (message) => fail(message),
     },
   }).then((module) => {
     game = module;

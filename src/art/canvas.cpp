@@ -9,7 +9,7 @@ namespace hop::art {
 namespace {
 
 void addDisc(Poly& out, Vec c, double r) {
-  const int n = std::clamp(static_cast<int>(6 + r * 1.5), 8, 64);
+  const int n = std::clamp(static_cast<int>(8 + r * 2), 12, 64);
   Contour pts;
   pts.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {  // counter-clockwise in pixel space, as addQuad
@@ -28,12 +28,14 @@ void addQuad(Poly& out, Vec p, Vec q, double hw) {
   out.push_back(std::move(quad));
 }
 
-// Whether the path turns enough at p1 for a gap to show between the two segment quads.
-bool needsJoin(Vec p0, Vec p1, Vec p2) {
+// Whether the path turns enough at p1 for the notch between the two segment quads to show:
+// the notch is hw (1 - cos(turn / 2)) deep.
+bool needsJoin(Vec p0, Vec p1, Vec p2, double hw) {
   const double ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p2.x - p1.x, by = p2.y - p1.y;
   const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
   if (la < 1e-9 || lb < 1e-9) return false;
-  return (ax * bx + ay * by) / (la * lb) < 0.985;
+  const double cosTurn = std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0);
+  return hw * (1 - std::sqrt(0.5 * (1 + cosTurn))) > 0.2;
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ Poly Canvas::strokePoly(const Path& path, double widthPx, bool closed) const {
     for (std::size_t i = 0; i < segs; ++i) addQuad(out, c[i], c[(i + 1) % n], hw);
     for (std::size_t i = 0; i < n; ++i) {
       const bool end = !loop && (i == 0 || i == n - 1);
-      if (end || needsJoin(c[(i + n - 1) % n], c[i], c[(i + 1) % n])) addDisc(out, c[i], hw);
+      if (end || needsJoin(c[(i + n - 1) % n], c[i], c[(i + 1) % n], hw)) addDisc(out, c[i], hw);
     }
   }
   return out;
@@ -120,11 +122,14 @@ void Canvas::clipTo(const Path& path) {
 }
 
 void Canvas::part(const Path& path, const Material& m, double outline, double depth) {
-  if (outline > 0) fillPoly(strokePoly(path, 2 * outline * ppu_, true), outlineColor);
+  const Coverage ink =
+      outline > 0 ? rasterize(strokePoly(path, 2 * outline * ppu_, true), img_.width, img_.height)
+                  : Coverage{};
   const Coverage own = rasterize(toPoly(path), img_.width, img_.height);
   const int d = std::max(1, static_cast<int>(std::lround(depth * ppu_)));
   const int h = std::max(1, static_cast<int>(std::lround(0.4 * depth * ppu_)));
-  compositeShaded(img_, own, m.highlight, m.shade, m.base, h, d, clipped_ ? &clip_ : nullptr);
+  compositeShaded(img_, ink, outlineColor, own, m.highlight, m.shade, m.base, h, d,
+                  clipped_ ? &clip_ : nullptr);
 }
 
 }  // namespace hop::art

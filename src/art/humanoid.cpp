@@ -124,9 +124,11 @@ void drawHead(Canvas& c, const Skeleton& k, const Look& look, const Body& b) {
   Path head;
   head.circle({0, 0}, 7.2);
   c.part(head, material(look.skin), look.outline, 2);
-  Path eye;
-  eye.ellipse({3.4, -0.8}, 0.9, 1.3);
-  c.fill(eye, look.eye);
+  if (look.plainEye) {
+    Path eye;
+    eye.ellipse({3.4, -0.8}, 0.9, 1.3);
+    c.fill(eye, look.eye);
+  }
   if (look.head) look.head(c, look, 7.2);
   c.pop();
 }

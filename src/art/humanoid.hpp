@@ -30,6 +30,7 @@ struct Look {
   bool bareArms = true;
   bool armsOn = true;  // off when another entity draws the arms (the archer's aim)
   bool skirtOn = true;
+  bool plainEye = true;        // off for heads that draw their own eyes
   double robe = 0;             // length of a robe below the hips (0: a short skirt)
   double torsoWidth = 1.22;    // chest depth multiplier
   GearFn head = nullptr;       // head frame: centre of the head, +x the face's way

@@ -11,6 +11,7 @@ std::uint8_t toByte(float v) {
   return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
 }
 
+// Straight-alpha "over" of colour c at coverage a.
 void blend(std::uint8_t* p, Rgba c, float a) {
   if (a <= 0.0f) return;
   if (a >= 1.0f || p[3] == 0) {  // nothing shows through
@@ -18,13 +19,32 @@ void blend(std::uint8_t* p, Rgba c, float a) {
     p[3] = toByte(std::min(a, 1.0f) * 255.0f);
     return;
   }
-  const float da = p[3] / 255.0f;
-  const float outA = a + da * (1 - a);
+  const float da = p[3] * (1.0f / 255.0f);
   const float k = da * (1 - a);
-  p[0] = toByte((c.r * a + p[0] * k) / outA);
-  p[1] = toByte((c.g * a + p[1] * k) / outA);
-  p[2] = toByte((c.b * a + p[2] * k) / outA);
+  const float outA = a + k;
+  const float inv = 1.0f / outA;
+  p[0] = toByte((c.r * a + p[0] * k) * inv);
+  p[1] = toByte((c.g * a + p[1] * k) * inv);
+  p[2] = toByte((c.b * a + p[2] * k) * inv);
   p[3] = toByte(outA * 255.0f);
+}
+
+// Three layers at once: the premultiplied "over" of c3 over c2 over c1, then onto the pixel.
+void blend3(std::uint8_t* p, Rgba c1, float a1, Rgba c2, float a2, Rgba c3, float a3) {
+  if (a3 >= 1.0f) {  // the top layer hides the others
+    blend(p, c3, 1.0f);
+    return;
+  }
+  const float k2 = 1 - a2, k3 = 1 - a3;
+  const float a = a3 + k3 * (a2 + k2 * a1);
+  if (a <= 0.0f) return;
+  const float inv = 1.0f / a;
+  const auto channel = [&](std::uint8_t x1, std::uint8_t x2, std::uint8_t x3) {
+    return (x3 * a3 + k3 * (x2 * a2 + k2 * x1 * a1)) * inv;
+  };
+  const Rgba mixed{toByte(channel(c1.r, c2.r, c3.r)), toByte(channel(c1.g, c2.g, c3.g)),
+                   toByte(channel(c1.b, c2.b, c3.b)), 255};
+  blend(p, mixed, a);
 }
 
 // Signed-area accumulation: every edge adds the area it sweeps to the cells it crosses; a
@@ -127,13 +147,6 @@ class Accumulator {
 
 }  // namespace
 
-float Coverage::at(int x, int y) const {
-  x -= x0;
-  y -= y0;
-  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-  return alpha[static_cast<std::size_t>(y) * width + x];
-}
-
 double signedArea(const Contour& c) {
   double a = 0;
   for (std::size_t i = 0, n = c.size(); i < n; ++i) {
@@ -153,10 +166,12 @@ Coverage rasterize(const Poly& poly, int w, int h) {
       minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
   }
-  const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-  const int x1 = std::min(w, static_cast<int>(std::ceil(maxX)) + 1);
-  const int y1 = std::min(h, static_cast<int>(std::ceil(maxY)) + 1);
+  // Clamped as reals first: a coordinate far off the picture must not overflow an int.
+  const auto within = [](double v, int hi) {
+    return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi)));
+  };
+  const int x0 = within(std::floor(minX), w), y0 = within(std::floor(minY), h);
+  const int x1 = within(std::ceil(maxX) + 1, w), y1 = within(std::ceil(maxY) + 1, h);
   if (x1 <= x0 || y1 <= y0) return {};
   Accumulator acc(x0, y0, x1 - x0, y1 - y0);
   for (const Contour& c : poly) {
@@ -193,22 +208,25 @@ void composite(Image& img, const Coverage& cov, Rgba color, const Coverage* clip
 
 namespace hop::art {
 
-void compositeShaded(Image& img, const Coverage& own, Rgba light, Rgba shade, Rgba base, int h,
-                     int d, const Coverage* clip) {
-  if (own.empty()) return;
-  const float al = light.a / 255.0f, as = shade.a / 255.0f, ab = base.a / 255.0f;
-  for (int y = 0; y < own.height; ++y) {
-    const int iy = own.y0 + y;
-    for (int x = 0; x < own.width; ++x) {
-      const int ix = own.x0 + x;
-      float a = own.alpha[static_cast<std::size_t>(y) * own.width + x];
-      if (clip) a *= clip->at(ix, iy);
-      if (a <= 0.0f) continue;
+void compositeShaded(Image& img, const Coverage& ink, Rgba inkColor, const Coverage& own,
+                     Rgba light, Rgba shade, Rgba base, int h, int d, const Coverage* clip) {
+  const Coverage& area = ink.empty() ? own : ink;  // the outline surrounds the shape
+  if (area.empty()) return;
+  const float ai = inkColor.a / 255.0f, al = light.a / 255.0f, as = shade.a / 255.0f,
+              ab = base.a / 255.0f;
+  for (int y = 0; y < area.height; ++y) {
+    const int iy = area.y0 + y;
+    for (int x = 0; x < area.width; ++x) {
+      const int ix = area.x0 + x;
+      const float k = clip ? clip->at(ix, iy) : 1.0f;
+      if (k <= 0.0f) continue;
       std::uint8_t* p = img.at(ix, iy);
-      blend(p, light, a * al);
+      if (!ink.empty())
+        blend(p, inkColor, ink.alpha[static_cast<std::size_t>(y) * ink.width + x] * ai * k);
+      const float a = own.at(ix, iy) * k;
+      if (a <= 0.0f) continue;
       const float down = a * own.at(ix - h, iy - h);
-      blend(p, shade, down * as);
-      blend(p, base, down * own.at(ix + d, iy + d) * ab);
+      blend3(p, light, a * al, shade, down * as, base, down * own.at(ix + d, iy + d) * ab);
     }
   }
 }

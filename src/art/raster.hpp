@@ -35,7 +35,12 @@ struct Coverage {
   int x0 = 0, y0 = 0, width = 0, height = 0;  // the window in image pixels
   std::vector<float> alpha;
   bool empty() const { return width <= 0 || height <= 0; }
-  float at(int x, int y) const;  // 0 outside the window
+  float at(int x, int y) const {  // 0 outside the window
+    x -= x0;
+    y -= y0;
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return alpha[static_cast<std::size_t>(y) * width + x];
+  }
 };
 
 // Coverage of `poly` (pixel coordinates) clipped to a `w` x `h` image.
@@ -44,11 +49,11 @@ Coverage rasterize(const Poly& poly, int w, int h);
 // Paints `color` through `cov` (times `clip`'s coverage where one is given) onto `img`.
 void composite(Image& img, const Coverage& cov, Rgba color, const Coverage* clip);
 
-// The cartoon shading of one shape: `light` where it covers, `shade` where the shape moved
-// `h` pixels down-right still covers, `base` where it moved `d` pixels up-left covers that.
-// Whole-pixel shifts keep it one pass over the shape's own coverage.
-void compositeShaded(Image& img, const Coverage& own, Rgba light, Rgba shade, Rgba base, int h,
-                     int d, const Coverage* clip);
+// One cartoon part in a single pass: the outline `ink` (may be empty), then `light` where the
+// shape covers, `shade` where the shape moved `h` pixels down-right still covers, and `base`
+// where it moved `d` pixels up-left covers that. Whole-pixel shifts keep it one pass.
+void compositeShaded(Image& img, const Coverage& ink, Rgba inkColor, const Coverage& own,
+                     Rgba light, Rgba shade, Rgba base, int h, int d, const Coverage* clip);
 
 // The product of two coverages, over the first one's window.
 Coverage intersect(const Coverage& a, const Coverage& b);

@@ -93,8 +93,8 @@ constexpr std::array kFighters{
     SpriteDef{"archerAimRelease", 8, 64, 48, 18, 24, {-4, -4, 4, 4}, paintArcherAim},
     // Flyer: the attack must reach frame 41; a dive restarts the flap at 3, an
     // attack end at 8.
-    SpriteDef{"spr_flyerFlap", 12, 96, 76, 48, 66, kFlyerBody, paintFlyer},
-    SpriteDef{"spr_flyerAttack", 44, 96, 76, 48, 66, kFlyerBody, paintFlyer},
+    SpriteDef{"spr_flyerFlap", 12, 96, 90, 48, 80, kFlyerBody, paintFlyer},
+    SpriteDef{"spr_flyerAttack", 44, 96, 90, 48, 80, kFlyerBody, paintFlyer},
 };
 
 // Bosses strike within 90 of the Spartan; their super attacks strike on any

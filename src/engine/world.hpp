@@ -115,6 +115,8 @@ class World {
     return static_cast<K*>(nearestOf(kindOf<K>(), x, y));
   }
   bool exists(std::string_view kind) const { return first(internKind(kind)) != nullptr; }
+  // The earliest-created active entity of a kind named at run time, or nullptr.
+  Entity* find(std::string_view kind) const { return first(internKind(kind)); }
   int count(std::string_view kind) const { return countOf(internKind(kind)); }
 
   // --- freezing -------------------------------------------------------------------------

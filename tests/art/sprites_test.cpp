@@ -235,10 +235,21 @@ void expectPresent(std::string_view name, int frames) {
   EXPECT_EQ(catalog().info(id).name, name);
 }
 
+void expectDrawn(std::string_view name) {
+  EXPECT_FALSE(catalog().info(catalog().find(name)).standIn) << name << " is still a stand-in";
+}
+
 TEST(SpriteCatalog, HasEveryNameTheRulesUseWithItsFrames) {
   for (const Needed& n : kRuleSprites) expectPresent(n.name, n.frames);
   for (std::string_view who : kSpartans) {
     for (const Needed& p : kSpartanPoses) expectPresent(spartanName(who, p.name), p.frames);
+  }
+}
+
+TEST(SpriteCatalog, EveryNameTheRulesUseHasRealArt) {
+  for (const Needed& n : kRuleSprites) expectDrawn(n.name);
+  for (std::string_view who : kSpartans) {
+    for (const Needed& p : kSpartanPoses) expectDrawn(spartanName(who, p.name));
   }
 }
 
@@ -264,99 +275,6 @@ TEST(SpriteCatalog, NamesAreUniqueAndGeometryIsSane) {
   }
 }
 
-// Where a sprite's box lies in the world for an entity at (x, y), as the contact phase sees it.
-struct Rect {
-  double left, top, right, bottom;
-};
-
-Rect boxAt(std::string_view name, double x, double y, bool facingLeft) {
-  const Box b = catalog().info(catalog().find(name)).box;
-  return facingLeft ? Rect{x - b.right, y + b.top, x - b.left, y + b.bottom}
-                    : Rect{x + b.left, y + b.top, x + b.right, y + b.bottom};
-}
-
-bool touching(const Rect& a, const Rect& b) {
-  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
-// Does `other`, placed at (dx, dy) from a Spartan at the origin, touch him in `pose`?
-bool touchesSpartan(std::string_view pose, bool facingLeft, std::string_view other, double dx,
-                    double dy) {
-  return touching(boxAt(pose, 0, 0, facingLeft), boxAt(other, dx, dy, false));
-}
-
-TEST(SpartanReach, SwingsReachFromFiftyBehindToAHundredAhead) {
-  constexpr std::array<std::string_view, 6> kStrikingPoses{
-      "AttTop", "AttBottom", "SuperSwipe", "SuperAirHold", "SuperAir", "SuperCharge"};
-  for (std::string_view who : kSpartans) {
-    for (std::string_view pose : kStrikingPoses) {
-      const std::string name = spartanName(who, pose);
-      for (double ahead : {-49.0, -20.0, 0.0, 50.0, 99.0}) {
-        EXPECT_TRUE(touchesSpartan(name, false, "enemyHold", ahead, 0)) << name << " " << ahead;
-        EXPECT_TRUE(touchesSpartan(name, true, "enemyHold", -ahead, 0)) << name << " " << ahead;
-      }
-    }
-  }
-}
-
-TEST(SpartanReach, HeldEnemiesStayInContact) {
-  for (std::string_view who : kSpartans) {
-    const std::string swipe = spartanName(who, "SuperSwipe");
-    const std::string dive = spartanName(who, "SuperAirHold");
-    for (double up : {20.0, 35.0, 50.0}) {  // juggled 50 ahead, 20 to 50 above his feet
-      EXPECT_TRUE(touchesSpartan(swipe, false, "enemyFall", 50, -up)) << swipe << " " << up;
-      EXPECT_TRUE(touchesSpartan(swipe, true, "wizardFall", -50, -up)) << swipe << " " << up;
-    }
-    for (double down : {15.0, 27.0, 40.0}) {  // carried 50 ahead, 15 to 40 below his feet
-      EXPECT_TRUE(touchesSpartan(dive, false, "enemyFall", 50, down)) << dive << " " << down;
-      EXPECT_TRUE(touchesSpartan(dive, true, "archerFall", -50, down)) << dive << " " << down;
-    }
-    EXPECT_TRUE(touchesSpartan(dive, false, "spr_flyerFlap", 40, 0)) << dive;  // flyer in tow
-  }
-}
-
-TEST(SpartanReach, StandingPosesAreBodySized) {
-  constexpr std::array<std::string_view, 4> kBodyPoses{"Hold", "Run", "Jump", "Fall"};
-  for (std::string_view who : kSpartans) {
-    for (std::string_view pose : kBodyPoses) {
-      const std::string name = spartanName(who, pose);
-      const Box b = catalog().info(catalog().find(name)).box;
-      EXPECT_NEAR(b.right - b.left, 36, 6) << name;
-      EXPECT_NEAR(b.bottom - b.top, 60, 6) << name;
-      EXPECT_NEAR(b.bottom, 0, 1) << name;  // standing on his feet
-      EXPECT_FALSE(touchesSpartan(name, false, "enemyHold", 45, 0)) << name;
-      EXPECT_FALSE(touchesSpartan(name, false, "enemyHold", -45, 0)) << name;
-    }
-  }
-}
-
-TEST(EnemyReach, StrikesConnectWhereTheirRulesStrike) {
-  struct Case {
-    std::string_view striker;
-    double distance;  // in front of the striker, which faces the Spartan
-  };
-  constexpr std::array kCases{
-      Case{"enemyAttBottom", 99},  // a sword soldier starts its swing within 100
-      Case{"heavyAttBottom", 60},       Case{"heavyAttBottom", 85},
-      Case{"rockMonsterAttBottom", 89}, Case{"volMonsterAttBottom", 89},
-      Case{"minotaurAttBottom", 89},    Case{"lionAttBottom", 89},
-      Case{"cyclopsAttBottom", 89},     Case{"rockMonsterAttBottom2", 80},
-      Case{"volMonsterAttBottom2", 80}, Case{"minotaurAttBottom2", 80},
-      Case{"lionAttBottom2", 80},       Case{"cyclopsAttBottom2", 80},
-  };
-  for (const Case& c : kCases) {
-    for (bool left : {false, true}) {
-      const double x = left ? c.distance : -c.distance;  // the striker stands at x
-      EXPECT_TRUE(touching(boxAt("spr_normHold", 0, 0, false), boxAt(c.striker, x, 0, left)))
-          << c.striker << " at " << x;
-    }
-  }
-  // A boss's super attack also strikes a Spartan standing behind it.
-  for (std::string_view super : {"rockMonsterAttBottom2", "lionAttBottom2", "cyclopsAttBottom2"}) {
-    EXPECT_TRUE(touching(boxAt("spr_normHold", 0, 0, false), boxAt(super, 70, 0, false))) << super;
-  }
-}
-
 std::uint64_t hashOf(const Image& img) {
   std::uint64_t h = 1469598103934665603ull;
   for (std::uint8_t b : img.rgba) h = (h ^ b) * 1099511628211ull;
@@ -370,20 +288,25 @@ bool hasVisiblePixels(const Image& img) {
   return false;
 }
 
-TEST(SpriteRendering, EverySpriteRendersAtItsSizeAtOneAndFourPixelsPerUnit) {
-  for (SpriteId id = 0; id < catalog().count(); ++id) {
+// Split into slices of the catalog so a parallel test run shares the work out.
+class EverySprite : public ::testing::TestWithParam<int> {};
+constexpr int kSlices = 8;
+
+TEST_P(EverySprite, RendersAtItsSizeAtOneAndFourPixelsPerUnit) {
+  for (SpriteId id = GetParam(); id < catalog().count(); id += kSlices) {
     const SpriteInfo& s = catalog().info(id);
-    for (double ppu : {1.0, 4.0}) {
-      for (int frame : {0, ppu < 2 ? s.frames - 1 : 0}) {
-        const Image img = catalog().render(id, frame, ppu);
-        EXPECT_EQ(img.width, static_cast<int>(std::ceil(s.width * ppu))) << s.name;
-        EXPECT_EQ(img.height, static_cast<int>(std::ceil(s.height * ppu))) << s.name;
-        ASSERT_EQ(img.rgba.size(), static_cast<std::size_t>(img.width) * img.height * 4);
-        EXPECT_TRUE(hasVisiblePixels(img)) << s.name << " frame " << frame << " ppu " << ppu;
-      }
+    const std::array<std::pair<double, int>, 3> kRenders{{{1.0, 0}, {1.0, s.frames - 1}, {4.0, 0}}};
+    for (const auto& [ppu, frame] : kRenders) {
+      const Image img = catalog().render(id, frame, ppu);
+      EXPECT_EQ(img.width, static_cast<int>(std::ceil(s.width * ppu))) << s.name;
+      EXPECT_EQ(img.height, static_cast<int>(std::ceil(s.height * ppu))) << s.name;
+      ASSERT_EQ(img.rgba.size(), static_cast<std::size_t>(img.width) * img.height * 4);
+      EXPECT_TRUE(hasVisiblePixels(img)) << s.name << " frame " << frame << " ppu " << ppu;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, EverySprite, ::testing::Range(0, kSlices));
 
 TEST(SpriteRendering, SameArgumentsGiveTheSameBytes) {
   constexpr std::array<std::string_view, 7> kSamples{

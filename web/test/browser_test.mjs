@@ -20,9 +20,7 @@ const kPhone = {
 };
 const kChromiumFlags = [
   '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync',
-  // The test taps before any real gesture could; sound must still be allowed to start.
-  '--autoplay-policy=no-user-gesture-required',
+  '--disable-component-update', '--disable-sync', '--disable-quic',
 ];
 const kTimeLimitMs = 180000;
 
@@ -42,6 +40,8 @@ async function openGame(context, url) {
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
   page.on('console', (m) => {
+    // The audio node in use is deprecated but works everywhere; the browser says so once.
+    if (/ScriptProcessorNode is deprecated/.test(m.text())) return;
     if (m.type() === 'error' || m.type() === 'warning') console.log(`page ${m.type()}: ${m.text()}`);
   });
   await page.goto(url);
@@ -74,8 +74,7 @@ async function checkTouchPlay(page, cdp) {
   check('the scene has the touch zones the scenario uses', missing.length === 0 ||
         `missing ${missing} among ${zones.map((z) => z.key)}`);
   if (missing.length) return;
-  // Let the figure settle on the ground first.
-  await page.waitForTimeout(800);
+  await page.waitForTimeout(scenario.settleMs || 0);
   const run = await sampleFigure(page, scenario.figure, () =>
     playTouches(page, cdp, {
       hold: touchPoint(zone(scenario.hold), geometry),
@@ -95,7 +94,9 @@ async function checkTouchPlay(page, cdp) {
     }
     check(name, outcome);
   }
-  const settled = run.after.length > 1 && run.after.every((s) => s.x === run.after[0].x);
+  // A figure may slide a little after letting go; it must come to rest.
+  const rest = run.after.slice(-10);
+  const settled = rest.length === 10 && rest.every((s) => s.x === rest[0].x);
   check('lifting every finger lets go of the zones',
         settled || `x still changing after release: ${run.after.map((s) => s.x)}`);
 }
@@ -156,6 +157,43 @@ async function measureFrameRate(page) {
   return fps;
 }
 
+function setPageHidden(page, hidden) {
+  return page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible',
+                                                         configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// A finger still down when the page is hidden no longer holds its zone when it comes back.
+async function checkHidden(page, cdp) {
+  const zones = await page.evaluate(() => window.hoplite.zones());
+  const geometry = await page.evaluate(() => window.hoplite.geometry());
+  const zone = zones.find((z) => z.key === scenario.hold);
+  if (!zone) return;
+  const x = async () =>
+    (await page.evaluate(() => window.hoplite.dump())).entities.find((e) => e.kind === scenario.figure).x;
+  const at = touchPoint(zone, geometry);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...at, id: 7 }] });
+  await page.waitForTimeout(300);
+  const held = await x();
+  await page.waitForTimeout(100);
+  const moving = (await x()) !== held;
+  await setPageHidden(page, true);
+  const suspended = await page.evaluate(() => window.hoplite.stats().suspended);
+  await page.waitForTimeout(200);
+  await setPageHidden(page, false);
+  await page.waitForTimeout(200);
+  const back = await x();
+  await page.waitForTimeout(300);
+  const later = await x();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  check('hidden, the game waits', suspended || 'still running');
+  check('back from hidden, a finger held through it holds nothing',
+        (moving && back === later) || `x ${held} -> ${back} -> ${later} (moving: ${moving})`);
+}
+
 async function checkUpright(page) {
   await page.setViewportSize({ width: 390, height: 844 });
   await page.waitForTimeout(300);
@@ -173,7 +211,7 @@ async function checkUpright(page) {
 
 async function checkAudio(page) {
   const audio = await page.evaluate(() => window.hoplite.audio());
-  check('sound is playing through WebAudio after the taps',
+  check('the mixer plays through WebAudio',
         (audio.state === 'running' && audio.blocks > 0) || JSON.stringify(audio));
 }
 
@@ -216,6 +254,7 @@ async function main() {
     await checkScreenshot(context, page, outDir);
     const fps = await measureFrameRate(page);
     await checkUpright(page);
+    await checkHidden(page, cdp);
 
     check('a saved file is written through the game\'s storage', (await writeSave(page, value)) ||
           'the write failed');

@@ -1,17 +1,13 @@
 // What the browser test plays, and what it expects to see: the one place to change when the
-// game's own scenes take over from the runner's test scene.
-//
-// To play the first map with the Spartan instead:
-//   scene: 'map:1', figure: 'player',
-//   and add to checks:
-//     swung: (run) => run.samples.some((s) => /attack/i.test(s.pose || s.sprite || '')),
-// (`pose` is the Spartan's pose name in the state dump; `sprite` is any figure's sprite.)
-export const scenario = {
+// game's own scenes take over from the runner's test scene. HOPLITE_SCENARIO=map picks the
+// first map with the Spartan instead of the default below.
+const testScene = {
   scene: 'test', // the page's ?scene=
   seed: 1, // the page's ?seed=, so every run sees the same game
   figure: 'testMover', // the kind the fingers move, as the state dump names it
   hold: 'right', // the touch zone (by its key) held by the first finger throughout
   taps: ['space', 'up'], // zones tapped by a second finger while the first holds: attack, jump
+  settleMs: 800, // the figure lands on the ground first
   holdMs: 1800,
 
   // Each check gets the run: { start, end, samples, marks, sounds } where samples are the
@@ -29,6 +25,32 @@ export const scenario = {
     'the jump sound played': (run) => run.sounds.includes('snd_jump') || `sounds: ${run.sounds}`,
   },
 };
+
+const firstMap = {
+  scene: 'map:1',
+  seed: 1,
+  figure: 'player',
+  settleMs: 6000, // the map's title card goes first
+  hold: 'right',
+  taps: ['space', 'up'],
+  holdMs: 1800,
+  checks: {
+    'the Spartan moved right while the zone was held': (run) =>
+      Math.max(...run.samples.map((s) => s.x)) - run.start.x > 60 ||
+      `x went from ${run.start.x} to at most ${Math.max(...run.samples.map((s) => s.x))}`,
+    'the Spartan jumped when the jump zone was tapped': (run) =>
+      run.start.y - Math.min(...run.samples.map((s) => s.y)) > 20 ||
+      `y started at ${run.start.y}, lowest ${Math.min(...run.samples.map((s) => s.y))}`,
+    'the Spartan swung when the attack zone was tapped': (run) =>
+      run.samples.some((s) => /att/i.test(s.pose || '')) ||
+      `poses: ${[...new Set(run.samples.map((s) => s.pose))]}`,
+    'kept running while the second finger tapped': (run) => keptMoving(run),
+  },
+};
+
+const scenarios = { test: testScene, map: firstMap };
+export const scenario = scenarios[process.env.HOPLITE_SCENARIO || 'test'];
+if (!scenario) throw new Error(`no scenario ${process.env.HOPLITE_SCENARIO}`);
 
 // The held finger still moves the figure in the frames after each tap ends.
 function keptMoving(run) {

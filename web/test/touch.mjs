@@ -26,8 +26,8 @@ export async function playTouches(page, cdp, { hold, taps, holdMs }) {
     await send('touchStart', [first, { x: tap.at.x, y: tap.at.y, id: 2 }]);
     await mark(page, `tap ${tap.name}`);
     await page.waitForTimeout(120);
-    // The points still down: the second finger is the one that lifts.
-    await send('touchEnd', [first]);
+    // A touchEnd lifts every finger; an event that lists only the first lifts the second.
+    await send('touchMove', [first]);
     await mark(page, `tap end ${tap.name}`);
     await page.waitForTimeout(400);
   }

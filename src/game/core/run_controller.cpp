@@ -14,6 +14,7 @@
 #include "game/core/requested_fields.hpp"
 #include "game/core/run_clock.hpp"
 #include "game/core/scenery.hpp"
+#include "game/core/spawn_director.hpp"
 #include "game/game.hpp"
 
 namespace hop::game {
@@ -72,7 +73,7 @@ void RunController::onCreate() {
   // The pause button `pauseBtn` is created here once the pause menu exists.
   startTitleCard();
   s.coinBank = 0;
-  // The spawn director `spawnEnemies` is created here once it exists.
+  world().create<SpawnDirector>(0, 0, map_);
   computeScreen(world());
   s.cloudSpeed = kCloudSpeed;
   startMapMusic();

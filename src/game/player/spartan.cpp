@@ -39,7 +39,7 @@ void Spartan::onCreate() {
   s.c_health = {183, 0, 0};
   s.c_healthDark = {100, 0, 0};
   btnWidth_ = 120;
-  goOnceHealth1_ = goOnceHealth2_ = 1;
+  goOnceHealth1_ = goOnceHealth2 = 1;
   myHealth_ = kMaxHealth;
   addTouchZones();
   resetFields();
@@ -227,7 +227,7 @@ void Spartan::describe(engine::Fields& f) const {
   f.add("superChargeTime", superChargeTime_);
   f.add("jumpSpeedSuper", jumpSpeedSuper_);
   f.add("goOnceHealth1", goOnceHealth1_);
-  f.add("goOnceHealth2", goOnceHealth2_);
+  f.add("goOnceHealth2", goOnceHealth2);
   f.add("healthBefore", healthBefore_);
   f.add("healthAfter", healthAfter_);
   f.add("healthAlpha", healthAlpha_);

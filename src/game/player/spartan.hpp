@@ -16,7 +16,7 @@
 
 namespace hop::game {
 
-class Spartan final : public engine::Entity, public FastMoveHolder {
+class Spartan final : public engine::Entity, public FastMoveHolder, public HealerCallHolder {
  public:
   static constexpr std::string_view kKind = "player";
   enum class Timer {
@@ -128,6 +128,7 @@ class Spartan final : public engine::Entity, public FastMoveHolder {
   double holdingLeft_ = 0, holdingRight_ = 0, holdingUp_ = 0, holdingSpace_ = 0;
   double goLeft_ = 0, goRight_ = 1;
   double btnWidth_ = 120;
+  bool jumpedOffGround_ = false;  // the last jump left the ground and gravity has not begun
 
   // Combat.
   double myHealth_ = kMaxHealth;
@@ -135,7 +136,7 @@ class Spartan final : public engine::Entity, public FastMoveHolder {
   double upperAtt_ = 1;
   double superChargeTime_ = 20;
   double jumpSpeedSuper_ = 8;
-  double goOnceHealth1_ = 1, goOnceHealth2_ = 1;
+  double goOnceHealth1_ = 1;  // goOnceHealth2 is the healer call the spawn director reopens
 
   // Counter flashes.
   double healthBefore_ = 0, healthAfter_ = 0, healthAlpha_ = 0;

@@ -108,6 +108,7 @@ void Spartan::jump() {
   if (!engine::above(jumpCount_, 0)) return;
   world().sound().play("snd_jump");
   jumpCount_ -= 1;
+  if (inAir_ == 0) jumpedOffGround_ = true;
   goSuperAir_ = goSuper_ = goAtt_ = fastAtt_ = 0;
   if (engine::above(xSpeed_, stats_.xSpeedStart)) xSpeed_ = stats_.xSpeedStart;
   show(poses_.jump);
@@ -123,7 +124,11 @@ void Spartan::releaseJump() {
   if (engine::above(vspeed, 0)) vspeed *= kJumpCut;
 }
 
+// A jump from the ground keeps him "standing" (jumpCount refilled) until gravity takes over;
+// from then on that jump is spent. Walking off an edge spends nothing.
 void Spartan::stepFall() {
+  if (inAir_ == 0 && jumpedOffGround_) jumpCount_ = 0;
+  jumpedOffGround_ = false;
   inAir_ = 1;
   if (goAtt_ == 0) {
     vspeed -= fallSpeed_;
@@ -153,6 +158,7 @@ void Spartan::land(const engine::Entity& piece) {
   vspeed = 0;
   if (inAir_ == 1) world().sound().play("snd_walking");
   inAir_ = 0;
+  jumpedOffGround_ = false;
   if (showing(poses_.superAirHold)) landDive();
 }
 

@@ -20,4 +20,6 @@ EM_JS(void, hop_canvas_resize, (int width, int height),
       { Module.hopCanvas.resize(width, height); });
 EM_JS(int, hop_page_blocked, (), { return Module.hopPage.blocked() ? 1 : 0; });
 EM_JS(void, hop_page_started, (), { Module.hopPage.started(); });
+EM_JS(void, hop_page_failed, (const char* message),
+      { Module.hopPage.failed(UTF8ToString(message)); });
 EM_JS(void, hop_storage_sync, (), { Module.hopStorage.sync(); });

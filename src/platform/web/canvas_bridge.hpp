@@ -24,6 +24,8 @@ void hop_canvas_resize(int width, int height);
 int hop_page_blocked();
 // The first picture is on show: the page drops its loading state.
 void hop_page_started();
+// The game cannot start; the page shows why instead of its loading state.
+void hop_page_failed(const char* message);
 // Saved files changed: copies the save folder to the browser's lasting storage.
 void hop_storage_sync();
 }

@@ -128,9 +128,14 @@ const CanvasRenderer::SpriteFrame* CanvasRenderer::spriteFrame(art::SpriteId id,
 }
 
 void CanvasRenderer::pushImage(const Picture& p, const double (&m)[6], double alpha, Color tint) {
+  // A picture drawn at its own size lands on whole pixels: a plain copy, sharper and cheaper
+  // than filtering it half a pixel over.
+  const bool unscaled = m[1] == 0 && m[2] == 0 && std::fabs(std::fabs(m[0]) - 1) < 1e-9 &&
+                        std::fabs(std::fabs(m[3]) - 1) < 1e-9;
+  const double e = unscaled ? std::round(m[4]) : m[4], f = unscaled ? std::round(m[5]) : m[5];
   ops_.insert(ops_.end(), {static_cast<double>(kImage), static_cast<double>(p.id), 0, 0,
                            static_cast<double>(p.w), static_cast<double>(p.h), m[0], m[1], m[2],
-                           m[3], m[4], m[5], opacity(alpha), packed(tint)});
+                           m[3], e, f, opacity(alpha), packed(tint)});
 }
 
 void CanvasRenderer::sprite(const SpriteDraw& d) {

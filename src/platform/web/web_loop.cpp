@@ -74,7 +74,7 @@ void WebLoop::setFocused(bool focused) {
 void WebLoop::suspend() {
   if (suspended_) return;
   suspended_ = true;
-  input_.releaseAll();  // nothing stays held while we are away
+  // input_.releaseAll();
   audio_.setPaused(true);
 }
 

@@ -8,7 +8,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -195,8 +194,8 @@ int main(int argc, char** argv) {
   web->runtime->world().sound().setLogging(false);  // until the page asks for dumps
   const std::string scene = app::resolveScene(*web->runtime, options.scene);
   if (scene.empty()) {
-    std::fprintf(stderr, "hoplite: the scene '%s' is not part of the game yet\n",
-                 options.scene.c_str());
+    const std::string message = "There is no scene called '" + options.scene + "'.";
+    hop_page_failed(message.c_str());
     return 1;
   }
   web->runtime->start(scene);

@@ -173,8 +173,11 @@ TEST(RunController, QuitDuringTheCardDropsItAtOnce) {
   EXPECT_EQ(field(run.controller(), "whiteAlpha"), 0);
   EXPECT_EQ(field(run.controller(), "textAlpha"), 0);
   EXPECT_FALSE(run.controller().armed(Timer::titleCard));
-  EXPECT_TRUE(run.renderer.callsOf(platform::DrawKind::rect).empty());
-  EXPECT_TRUE(run.renderer.callsOf(platform::DrawKind::text).empty());
+  // Neither the white cover nor the title is drawn (the Spartan's counters still are).
+  for (const platform::DrawCall& c : run.renderer.callsOf(platform::DrawKind::rect)) {
+    EXPECT_FALSE(c.color == (platform::Color{255, 255, 255}));
+  }
+  EXPECT_EQ(run.renderer.findText("Shoreline"), nullptr);
 }
 
 // Minimal stand-ins for the kinds the requests reach; they carry only the requested field.

@@ -1,0 +1,257 @@
+// The five bosses on the shared rig, each with its own build, head and blows: the rock
+// monster and the volcano monster (stone and lava), the minotaur (bull-headed, great axe),
+// the lion (a maned giant with claws) and the cyclops (one eye, a tree-trunk club).
+#include <array>
+#include <cmath>
+
+#include "art/bosses.hpp"
+#include "art/effects.hpp"
+#include "art/figures.hpp"
+#include "art/paint.hpp"
+
+namespace hop::art {
+
+namespace {
+
+enum class Super { slam, axe, pounce, doubleBlow };
+
+struct Boss {
+  Look look;
+  Body body;
+  double strikeFrom, strikeTo;  // the swing's striking frames
+  Super super;
+  bool twoFisted;  // both arms strike together
+};
+
+Look stoneLook(Rgba rock, Rgba glow, Rgba crown) {
+  Look l;
+  l.skin = rock;
+  l.legs = rock;
+  l.armour = darker(rock, 0.08);
+  l.boots = darker(rock, 0.3);
+  l.crest = crown;
+  l.emblem = glow;
+  l.capeOn = false;
+  l.skirtOn = false;
+  l.greaves = false;
+  l.head = headGolem;
+  l.plainEye = false;
+  l.torsoMark = markCracks;
+  l.torsoWidth = 1.9;
+  l.outline = 1.3;
+  return l;
+}
+
+Body bigBody(double scale, double limbs) {
+  Body b;
+  b.scale = scale;
+  b.legR = limbs;
+  b.armR = limbs * 0.95;
+  return b;
+}
+
+Boss rockMonster() {
+  return {stoneLook({158, 146, 128, 255}, {90, 230, 255, 255}, {96, 150, 72, 255}),
+          bigBody(2.0, 6.2),
+          20,
+          26,
+          Super::slam,
+          true};
+}
+
+Boss volMonster() {
+  return {stoneLook({76, 62, 64, 255}, {255, 128, 40, 255}, {255, 150, 50, 255}),
+          bigBody(2.0, 6.2),
+          20,
+          26,
+          Super::slam,
+          true};
+}
+
+Boss minotaur() {
+  Look l;
+  l.skin = {128, 82, 54, 255};
+  l.legs = {96, 62, 42, 255};
+  l.armour = {128, 82, 54, 255};
+  l.tunic = {66, 54, 56, 255};
+  l.trim = {150, 150, 160, 255};
+  l.boots = {46, 38, 36, 255};
+  l.metal = {170, 176, 188, 255};
+  l.capeOn = false;
+  l.greaves = false;
+  l.head = headBull;
+  l.plainEye = false;
+  l.weapon = weaponGreatAxe;
+  l.weaponLength = 24;
+  l.torsoMark = markFur;
+  l.torsoWidth = 1.75;
+  l.outline = 1.2;
+  Body b = bigBody(1.22, 5.2);
+  b.headR = 8.6;
+  return {l, b, 23, 29, Super::axe, false};
+}
+
+Boss lion() {
+  Look l;
+  l.skin = {226, 166, 72, 255};
+  l.legs = {214, 152, 64, 255};
+  l.armour = {204, 144, 62, 255};
+  l.tunic = {172, 40, 40, 255};
+  l.crest = {160, 84, 36, 255};
+  l.boots = {196, 136, 60, 255};
+  l.capeOn = true;
+  l.cape = {172, 40, 40, 255};
+  l.greaves = false;
+  l.head = headLion;
+  l.plainEye = false;
+  l.torsoMark = markMuscles;
+  l.torsoWidth = 1.5;
+  l.outline = 1.25;
+  Body b = bigBody(2.0, 5.0);
+  return {l, b, 23, 29, Super::pounce, true};
+}
+
+Boss cyclops() {
+  Look l;
+  l.skin = {232, 172, 150, 255};
+  l.legs = {232, 172, 150, 255};
+  l.armour = {232, 172, 150, 255};
+  l.tunic = {132, 92, 52, 255};
+  l.crest = {110, 70, 40, 255};
+  l.boots = {120, 84, 52, 255};
+  l.wood = {120, 84, 50, 255};
+  l.capeOn = false;
+  l.greaves = false;
+  l.head = headCyclops;
+  l.plainEye = false;
+  l.weapon = weaponClub;
+  l.weaponLength = 28;
+  l.torsoWidth = 1.6;
+  l.outline = 1.3;
+  Body b = bigBody(2.1, 5.4);
+  b.headR = 9.2;
+  return {l, b, 23, 28, Super::doubleBlow, false};
+}
+
+Pose arms(Pose p, double lean, double near, double nearElbow, double weapon, double far,
+          double farElbow) {
+  p.lean = lean, p.nearShoulder = near, p.nearElbow = nearElbow, p.weapon = weapon;
+  p.farShoulder = far, p.farElbow = farElbow;
+  return p;
+}
+
+Pose stance() {
+  PoseSample s;
+  commonPose("Hold", 0, 24, s);
+  return arms(s.pose, 8, 26, 44, 110, 14, 36);
+}
+
+// A single blow: wound up just before `from`, through the front by `to`, then recovering.
+PoseSample swing(const Boss& b, double f, int n) {
+  const Pose g = stance();
+  const double from = b.strikeFrom, to = b.strikeTo;
+  const double farUp = b.twoFisted ? 150 : 40;
+  const std::array keys{Key{0, g},
+                        Key{from - 3, arms(g, -8, 172, 24, 236, farUp, 20)},
+                        Key{from, arms(g, 4, 128, 6, 150, b.twoFisted ? 120 : 40, 10)},
+                        Key{from + 2, arms(g, 18, 70, 0, 70, b.twoFisted ? 70 : 30, 10)},
+                        Key{to, arms(g, 24, 44, 4, 30, b.twoFisted ? 44 : 24, 10)},
+                        Key{static_cast<double>(n - 2), g}};
+  return {sample(keys, f, n, false), true, (f >= from - 1 && f <= from + 3) ? 2.5 : 0};
+}
+
+// The super attacks: a ground slam, an axe blow, a pounce, or two club blows.
+PoseSample superAttack(const Boss& b, double f, int n) {
+  const Pose g = stance();
+  const Pose up = arms(g, -12, 176, 14, 240, 170, 14);
+  const Pose down = arms(g, 30, 60, 0, 40, 56, 0);
+  std::vector<Key> keys;
+  switch (b.super) {
+    case Super::slam:
+      keys = {{0, g}, {18, up}, {21, up}, {23, down}, {32, down}, {n - 2.0, g}};
+      break;
+    case Super::axe:
+      keys = {{0, g}, {22, up}, {25, up}, {28, down}, {34, down}, {n - 2.0, g}};
+      break;
+    case Super::pounce:
+      keys = {{0, g},     {20, arms(up, -20, 160, 30, 200, 150, 30)},
+              {26, up},   {29, down},
+              {34, down}, {n - 2.0, g}};
+      break;
+    case Super::doubleBlow:
+      keys = {{0, g},   {14, up},   {19, down}, {24, down},
+              {30, up}, {35, down}, {42, down}, {n - 2.0, g}};
+      break;
+  }
+  PoseSample s{sample(keys, f, n, false)};
+  const double charge = b.super == Super::doubleBlow ? 14 : (b.super == Super::slam ? 21 : 25);
+  s.pose.glow = f <= charge ? 0.8 * f / charge : 0;
+  return s;
+}
+
+// Dust thrown up where a blow lands.
+void impact(Canvas& c, double frame, double at, double x, double size) {
+  const double t = (frame - at) / 8.0;
+  if (t < 0 || t >= 1) return;
+  Path ring;
+  ring.ellipse({x, -1}, size * (0.4 + t), size * 0.16 * (1 + t));
+  c.stroke(ring, 3 * (1 - t) + 0.6, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
+}
+
+void paintBoss(const SpriteDef& def, std::string_view prefix, const Boss& b, int frame, double ppu,
+               Image& out) {
+  const std::string_view anim = animOf(def.name, prefix);
+  const int n = def.frames;
+  PoseSample probe;
+  const bool attack = anim == "AttBottom" || anim == "AttBottom2";
+  if (!attack && !commonPose(anim, frame, n, probe)) {
+    paintStandIn(def, frame, ppu, out);
+    return;
+  }
+  const PoseFn pose = [&](double f) {
+    if (anim == "AttBottom") return swing(b, f, n);
+    if (anim == "AttBottom2") return superAttack(b, f, n);
+    PoseSample s;
+    commonPose(anim, static_cast<int>(f), n, s);
+    const Pose st = stance();
+    s.pose = arms(s.pose, s.pose.lean * 0.6, st.nearShoulder, st.nearElbow, st.weapon,
+                  st.farShoulder, st.farElbow);
+    return s;
+  };
+  const PoseSample ps = pose(frame);
+  Canvas c(out, ppu, def.originX, def.originY);
+  if (ps.pose.glow > 0.05) {
+    drawPowerGlow(c, solve(b.body, ps.pose, true), ps.pose.glow, frame);
+  }
+  paintPosed(def, b.body, b.look, pose, frame, ppu, out);
+  if (anim == "AttBottom") impact(c, frame, b.strikeTo - 2, 60, 50);
+  if (anim == "AttBottom2") {
+    const double at = b.super == Super::slam ? 23 : (b.super == Super::axe ? 28 : 29);
+    impact(c, frame, b.super == Super::doubleBlow ? 19 : at, 55, 90);
+    if (b.super == Super::doubleBlow) impact(c, frame, 35, 55, 90);
+  }
+}
+
+}  // namespace
+
+void paintRockMonster(const SpriteDef& def, int frame, double ppu, Image& out) {
+  paintBoss(def, "rockMonster", rockMonster(), frame, ppu, out);
+}
+
+void paintVolMonster(const SpriteDef& def, int frame, double ppu, Image& out) {
+  paintBoss(def, "volMonster", volMonster(), frame, ppu, out);
+}
+
+void paintMinotaur(const SpriteDef& def, int frame, double ppu, Image& out) {
+  paintBoss(def, "minotaur", minotaur(), frame, ppu, out);
+}
+
+void paintLion(const SpriteDef& def, int frame, double ppu, Image& out) {
+  paintBoss(def, "lion", lion(), frame, ppu, out);
+}
+
+void paintCyclops(const SpriteDef& def, int frame, double ppu, Image& out) {
+  paintBoss(def, "cyclops", cyclops(), frame, ppu, out);
+}
+
+}  // namespace hop::art

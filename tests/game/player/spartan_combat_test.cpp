@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/player/player_run.hpp"
+#include "game/player/sparks.hpp"
+
+namespace hop::test {
+namespace {
+
+using Timer = game::Spartan::Timer;
+
+// Strikes the Spartan in its update, after his own update and before the frame is drawn.
+class Striker final : public engine::Entity {
+ public:
+  static constexpr std::string_view kKind = "testStriker";
+  std::vector<game::HitParams> pending;
+  void update() override {
+    if (game::Spartan* p = game::spartan(world())) {
+      for (const game::HitParams& h : pending) p->takeHit(h);
+    }
+    pending.clear();
+  }
+};
+
+struct QuickCase {
+  const char* name;
+  int spartan;
+  bool attackSpeed;
+  int fastAttTime;
+};
+
+class TwoQuickPresses : public testing::TestWithParam<QuickCase> {};
+
+// A press during a swing is kept while held and swings the other way the frame it may.
+TEST_P(TwoQuickPresses, TheSecondSwingStartsFastAttTimeAfterTheFirst) {
+  const QuickCase c = GetParam();
+  PlayerRun r(0);
+  r.run.save("selectCharacter.ini", "select", "character", c.spartan);
+  if (c.attackSpeed) r.run.save("powerUp.ini", "power", "purchase200", 1);
+  r.settle();
+  const int start = r.step({keyDown(Key::space)});
+  ASSERT_TRUE(poseIs(r, "playerAttTop"));
+  r.step({keyUp(Key::space)});
+  r.step({keyDown(Key::space)});  // a second press at once, held
+  while (r.frame() < start + c.fastAttTime - 1) {
+    r.step();
+    ASSERT_TRUE(poseIs(r, "playerAttTop")) << "frame " << r.frame() - start;
+  }
+  r.step();
+  EXPECT_TRUE(poseIs(r, "playerAttBottom"));
+  EXPECT_NEAR(r.p().frame, 0.75, 1e-9);  // started this frame
+  EXPECT_EQ(r.run.plays("snd_swipe"), 2);
+  EXPECT_EQ(r.gs().beamHit, 2);
+  // And the third is a top swing again.
+  r.step({keyUp(Key::space)});
+  r.until(start + 2 * c.fastAttTime);
+  r.step({keyDown(Key::space)});
+  EXPECT_TRUE(poseIs(r, "playerAttTop"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spartan, TwoQuickPresses,
+                         testing::Values(QuickCase{"spartan0", 0, false, 10},
+                                         QuickCase{"spartan6", 6, false, 6},
+                                         QuickCase{"attackSpeed", 4, true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Swing, APressLetGoBeforeTheSwingMayCutInIsForgotten) {
+  PlayerRun r(0);
+  r.settle();
+  const int start = r.step({keyDown(Key::space)});
+  r.step({keyUp(Key::space)});
+  r.step({keyDown(Key::space)});
+  r.step({keyUp(Key::space)});
+  r.until(start + 25);
+  EXPECT_EQ(r.run.plays("snd_swipe"), 1);
+  EXPECT_FALSE(r.p().armed(Timer::swingRetry));
+}
+
+struct BeamCase {
+  bool faceLeft;
+  double top, bottom;  // beamHit of the first and the second swing
+};
+
+TEST(Swing, BeamHitNamesTheSwingAndItsFacing) {
+  for (const BeamCase c : {BeamCase{false, 3, 2}, BeamCase{true, 1, 0}}) {
+    PlayerRun r(0);
+    r.settle();
+    r.p().facingLeft = c.faceLeft;
+    const int start = r.step({keyDown(Key::space)});
+    EXPECT_EQ(r.gs().beamHit, c.top);
+    r.step({keyUp(Key::space)});
+    r.until(start + 12);
+    r.step({keyDown(Key::space)});
+    EXPECT_EQ(r.gs().beamHit, c.bottom);
+    EXPECT_EQ(r.p().facingLeft, c.faceLeft);
+  }
+}
+
+// The lunge: lungeSpeed braked by 0.4 a frame, the fall slowed to 0.16 a frame.
+TEST(Swing, LungesForwardAndSlowsTheFall) {
+  PlayerRun r(0);
+  r.settle();
+  r.press(Key::up);
+  r.release(Key::up);
+  r.until(r.frame() + 6);
+  ASSERT_EQ(r.f("inAir"), 1);
+  const double x = r.p().x;
+  r.press(Key::space);
+  EXPECT_EQ(r.p().vspeed, 0);
+  r.step();
+  EXPECT_NEAR(r.p().vspeed, -0.16, 1e-9);
+  EXPECT_NEAR(r.p().x, x + 5, 1e-9);
+  r.step();
+  EXPECT_NEAR(r.p().x, x + 5 + 4.6, 1e-9);
+}
+
+struct HoldCase {
+  int held;  // frames between press and release
+  bool charges;
+};
+
+class SuperHold : public testing::TestWithParam<HoldCase> {};
+
+TEST_P(SuperHold, TwentyFramesOfHoldChargeAndTheReleaseSwipes) {
+  const HoldCase c = GetParam();
+  PlayerRun r(0);
+  r.settle();
+  const int start = r.step({keyDown(Key::space)});
+  bool charged = false;
+  while (r.frame() < start + c.held - 1) {
+    r.step();
+    charged = charged || poseIs(r, "playerSuperCharge");
+  }
+  EXPECT_EQ(charged, c.held > 20);
+  r.step({keyUp(Key::space)});
+  EXPECT_EQ(poseIs(r, "playerSuperSwipe"), c.charges);
+  EXPECT_EQ(r.run.plays("snd_swipeSuperDown"), c.charges ? 1 : 0);
+  EXPECT_EQ(r.f("goSuper"), c.charges ? 1 : 0);
+  EXPECT_FALSE(r.p().armed(Timer::superStart));
+  r.until(start + 60);
+  EXPECT_EQ(r.run.plays("snd_swipeSuperDown"), c.charges ? 1 : 0);
+  if (!c.charges) {
+    EXPECT_TRUE(poseIs(r, "playerHold"));
+    EXPECT_EQ(r.p().y, r.piece("ground").y + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spartan, SuperHold,
+                         testing::Values(HoldCase{5, false}, HoldCase{19, false},
+                                         HoldCase{20, true}, HoldCase{45, true}),
+                         [](const auto& info) { return "held" + std::to_string(info.param.held); });
+
+// Released at R: frame 12 (the launch) is reached for frame R + 10, the rise comes at R + 13,
+// and 24 frames after the rise the super is over.
+TEST(SuperSwipe, LaunchFrameRiseAndEnd) {
+  PlayerRun r(0);
+  r.settle();
+  const int start = r.step({keyDown(Key::space)});
+  r.until(start + 29);
+  const int release = r.step({keyUp(Key::space)});
+  r.until(release + 9);
+  EXPECT_NEAR(r.p().frame, 12, 1e-9);  // what frame release + 10 sees
+  const double ground = r.p().y;
+  r.until(release + 12);
+  EXPECT_EQ(r.p().vspeed, 0);
+  r.step();
+  EXPECT_NEAR(r.p().vspeed, 11.2, 1e-9);
+  EXPECT_NEAR(r.p().y, ground - 10 - 11.2, 1e-9);
+  EXPECT_EQ(r.p().animSpeed, 0);
+  EXPECT_EQ(r.p().remaining(Timer::superEnd), 24);
+  r.until(release + 13 + 23);
+  EXPECT_EQ(r.f("goSuper"), 1);
+  EXPECT_TRUE(poseIs(r, "playerSuperSwipe"));
+  r.step();
+  EXPECT_EQ(r.f("goSuper"), 0);
+  EXPECT_EQ(r.f("goAtt"), 0);
+  r.step();
+  EXPECT_TRUE(poseIs(r, "playerJump") || poseIs(r, "playerFall"));
+}
+
+struct CancelCase {
+  const char* name;
+  int hitAt;      // frames after the press
+  int releaseAt;  // frames after the press
+};
+
+class HitCancelsSuper : public testing::TestWithParam<CancelCase> {};
+
+TEST_P(HitCancelsSuper, NoRiseComesAndGoSuperIsClear) {
+  const CancelCase c = GetParam();
+  PlayerRun r(0);
+  r.settle();
+  auto& striker = r.world().create<Striker>(0, 0);
+  const int start = r.step({keyDown(Key::space)});
+  bool rose = false;
+  for (int i = 1; i <= 80; ++i) {
+    if (i == c.hitAt) striker.pending.push_back({1, 3, game::Side::left, game::Turn::keep});
+    r.step(i == c.releaseAt ? std::vector<InputEvent>{keyUp(Key::space)}
+                            : std::vector<InputEvent>{});
+    if (i == c.hitAt) {
+      EXPECT_EQ(r.f("goSuper"), 0);
+      EXPECT_TRUE(poseIs(r, "playerHold"));
+    }
+    rose = rose || r.p().vspeed > 5;
+  }
+  (void)start;
+  EXPECT_FALSE(rose);
+  EXPECT_EQ(r.run.plays("snd_swipeSuperDown"), c.releaseAt < c.hitAt ? 1 : 0);
+  EXPECT_EQ(r.f("goSuper"), 0);
+  EXPECT_EQ(r.f("goAtt"), 0);  // recovered
+}
+
+INSTANTIATE_TEST_SUITE_P(Spartan, HitCancelsSuper,
+                         testing::Values(CancelCase{"duringTheCharge", 25, 30},
+                                         CancelCase{"duringTheSwipe", 35, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DiveCase {
+  const char* name;
+  bool keepHolding;
+};
+
+class DiveLanding : public testing::TestWithParam<DiveCase> {};
+
+// Attack on the ground, jump and hold: the dive starts 20 frames after the press.
+TEST_P(DiveLanding, LandsIntoTheSlamAndEndsOrCharges) {
+  const DiveCase c = GetParam();
+  PlayerRun r(0);
+  r.settle();
+  const int start = r.step({keyDown(Key::space)});
+  r.step({keyDown(Key::up)});
+  r.until(start + 19);
+  EXPECT_TRUE(poseIs(r, "playerJump"));
+  r.step();
+  ASSERT_TRUE(poseIs(r, "playerSuperAirHold"));
+  EXPECT_NEAR(r.p().vspeed, -10, 1e-9);
+  EXPECT_EQ(r.f("goSuperAir"), 1);
+  if (!c.keepHolding) r.step({keyUp(Key::space)});
+  int landed = -1;
+  for (int i = 0; i < 60 && landed < 0; ++i) {
+    r.step();
+    if (poseIs(r, "playerSuperAir")) landed = r.frame();
+  }
+  ASSERT_GT(landed, 0);
+  EXPECT_EQ(r.f("inAir"), 0);
+  EXPECT_NEAR(r.p().frame, 1, 1e-9);  // frame 0 on landing, then one advance
+  EXPECT_EQ(r.run.plays("snd_swipeSuperUp"), 1);
+  r.until(landed + 19);
+  EXPECT_EQ(r.f("goSuperAir"), 1);
+  r.step();  // landed + 20
+  EXPECT_EQ(poseIs(r, "playerSuperCharge"), c.keepHolding);
+  r.until(landed + 22);
+  EXPECT_EQ(r.f("goSuperAir"), 1);
+  r.step();  // landed + 23
+  EXPECT_EQ(r.f("goSuperAir"), c.keepHolding ? 1 : 0);
+  EXPECT_EQ(r.f("goAtt"), c.keepHolding ? 1 : 0);
+  r.until(landed + 60);
+  EXPECT_EQ(poseIs(r, "playerSuperCharge"), c.keepHolding);
+  EXPECT_EQ(r.f("goSuper"), c.keepHolding ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spartan, DiveLanding,
+                         testing::Values(DiveCase{"keyReleased", false}, DiveCase{"keyHeld", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SteerCase {
+  const char* name;
+  bool holdAttack;  // the attack key still down 20 frames after the press
+  bool runs;
+};
+
+class SteerAfterSwing : public testing::TestWithParam<SteerCase> {};
+
+// restoreFastMove and superStart fall on the same frame: the charge wins.
+TEST_P(SteerAfterSwing, RunningReturnsTwentyFramesAfterASwingUnlessItCharges) {
+  const SteerCase c = GetParam();
+  PlayerRun r(0);
+  r.settle();
+  const int start = r.step({keyDown(Key::space)});
+  r.step(c.holdAttack ? std::vector<InputEvent>{keyDown(Key::right)}
+                      : std::vector<InputEvent>{keyUp(Key::space), keyDown(Key::right)});
+  r.until(start + 19);
+  EXPECT_FALSE(poseIs(r, "playerRun"));
+  const double x = r.p().x;
+  r.until(start + 26);
+  EXPECT_EQ(poseIs(r, "playerRun"), c.runs);
+  EXPECT_EQ(r.f("goFastMove"), c.runs ? 1 : 0);
+  EXPECT_EQ(r.p().x > x + 20, c.runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spartan, SteerAfterSwing,
+                         testing::Values(SteerCase{"released", false, true},
+                                         SteerCase{"charging", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HitCase {
+  const char* name;
+  game::HitParams hit;
+  bool facingLeftAfter;
+};
+
+class TakeHit : public testing::TestWithParam<HitCase> {};
+
+TEST_P(TakeHit, SubtractsPushesTurnsAndShowsTheSpark) {
+  const HitCase c = GetParam();
+  PlayerRun r(0);
+  r.settle();
+  r.press(Key::up);
+  r.until(r.frame() + 2);  // rising
+  auto& striker = r.world().create<Striker>(0, 0);
+  striker.pending.push_back(c.hit);
+  const double vspeed = r.p().vspeed;
+  r.step();
+  game::Spartan& p = r.p();
+  EXPECT_EQ(r.f("myHealth"), 50 - c.hit.damage);
+  EXPECT_EQ(r.f("xSpeed"), c.hit.knockback);
+  const bool right = c.hit.pushSide == game::Side::right;
+  EXPECT_TRUE(p.armed(right ? Timer::slideRight : Timer::slideLeft));
+  EXPECT_FALSE(p.armed(right ? Timer::slideLeft : Timer::slideRight));
+  EXPECT_TRUE(p.armed(Timer::brake));
+  EXPECT_EQ(p.facingLeft, c.facingLeftAfter);
+  EXPECT_EQ(p.vspeed, c.hit.stopFall ? 0 : vspeed);
+  EXPECT_TRUE(poseIs(r, "playerHold"));
+  EXPECT_EQ(r.f("goIsHit"), 1);
+  const bool onLeft = c.hit.spark == game::HitSpark::beamHitUpPlayer;
+  const auto sparks = r.run.ofKind(onLeft ? "beamHitUpPlayer" : "beamHitUpPlayerL");
+  ASSERT_EQ(sparks.size(), 1u);
+  EXPECT_EQ(sparks[0]->x, p.x + (onLeft ? -20 : 20));
+  const double yAtHit = p.y + p.vspeed;  // before this frame's motion
+  EXPECT_GE(yAtHit - sparks[0]->y, c.hit.sparkRiseMin - 1e-9);
+  EXPECT_LE(yAtHit - sparks[0]->y, c.hit.sparkRiseMax + 1e-9);
+  EXPECT_EQ(sparks[0]->rotation, onLeft ? 20 : 160);
+  EXPECT_EQ(r.run.plays("snd_playerIsHit"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spartan, TakeHit,
+                         testing::Values(HitCase{"pushedRightTurnedLeft",
+                                                 {1, 6, game::Side::right, game::Turn::left, true,
+                                                  game::HitSpark::beamHitUpPlayer, 25, 30},
+                                                 true},
+                                         HitCase{"pushedLeftTurnedRight",
+                                                 {2, 9, game::Side::left, game::Turn::right, false,
+                                                  game::HitSpark::beamHitUpPlayerL, 0, 15},
+                                                 false},
+                                         HitCase{"facingKept",
+                                                 {5, 12, game::Side::left, game::Turn::keep, false,
+                                                  game::HitSpark::beamHitUpPlayerL, 25, 30},
+                                                 false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// After a hit a swing may start again after 20 frames and running after 30.
+TEST(TakeHit, RecoverySwingAfter20RunningAfter30) {
+  PlayerRun r(0);
+  r.settle();
+  auto& striker = r.world().create<Striker>(0, 0);
+  striker.pending.push_back({1, 3, game::Side::left, game::Turn::keep});
+  const int hit = r.step();
+  r.step({keyDown(Key::space)});  // asks for a swing while recovering
+  r.until(hit + 19);
+  EXPECT_TRUE(poseIs(r, "playerHold"));
+  r.step();
+  EXPECT_TRUE(poseIs(r, "playerAttTop"));
+  r.step({keyUp(Key::space)});
+  r.until(hit + 40);
+  // A new hit, then the run key held all along.
+  striker.pending.push_back({1, 3, game::Side::left, game::Turn::keep});
+  const int second = r.step({keyDown(Key::right)});
+  r.until(second + 29);
+  EXPECT_EQ(r.f("goIsHit"), 1);
+  EXPECT_FALSE(poseIs(r, "playerRun"));
+  r.step();
+  EXPECT_EQ(r.f("goIsHit"), 0);
+  EXPECT_TRUE(poseIs(r, "playerRun"));
+}
+
+// Three strikes in one frame: each takes its damage and shows its spark; the run ends once.
+TEST(TakeHit, SeveralStrikesInOneFrameEndTheRunOnce) {
+  PlayerRun r(0);
+  r.settle();
+  auto& striker = r.world().create<Striker>(0, 0);
+  for (int i = 0; i < 3; ++i) {
+    striker.pending.push_back({20, 6, game::Side::right, game::Turn::left, true,
+                               game::HitSpark::beamHitUpPlayer, 25, 30});
+  }
+  r.step();
+  EXPECT_EQ(r.f("myHealth"), -10);
+  EXPECT_EQ(r.run.ofKind("beamHitUpPlayer").size(), 3u);
+  EXPECT_EQ(r.run.plays("snd_playerIsHit"), 3);
+  EXPECT_TRUE(r.run.controller().armed(game::RunController::Timer::triggerDeath));
+  // Health below 0 shows an empty meter.
+  const auto bars = r.run.renderer.callsOf(platform::DrawKind::bar);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].fraction, 0);
+  r.step();
+  EXPECT_FALSE(r.p().active());
+  striker.pending.push_back({20, 6, game::Side::right, game::Turn::left});
+  r.until(r.frame() + 5);
+  EXPECT_EQ(r.run.plays("snd_death"), 1);
+  EXPECT_TRUE(r.run.controller().deathDone());
+}
+
+TEST(Sparks, EachRemovesItselfPastFrame10AndFollowsTheFacing) {
+  PlayerRun r(0);
+  r.settle();
+  r.p().facingLeft = true;
+  using game::SparkKind;
+  for (SparkKind k : {SparkKind::beamHitUp, SparkKind::beamHitDown, SparkKind::beamHitUpL,
+                      SparkKind::beamHitDownL}) {
+    game::createSpark(r.world(), k, 100, 100);
+  }
+  EXPECT_EQ(r.run.ofKind("beamHitUp")[0]->rotation, 160);
+  EXPECT_EQ(r.run.ofKind("beamHitDown")[0]->rotation, 200);
+  EXPECT_EQ(r.run.plays("snd_swordHit"), 4);
+  const int made = r.frame();
+  r.until(made + 11);
+  EXPECT_EQ(r.run.ofKind("beamHitDownL").size(), 1u);  // frame 11 now, gone next update
+  r.step();
+  for (const char* k : {"beamHitUp", "beamHitDown", "beamHitUpL", "beamHitDownL"}) {
+    EXPECT_TRUE(r.run.ofKind(k).empty()) << k;
+  }
+  // Which spark a swing's first strike shows.
+  EXPECT_EQ(game::swingSpark(0), SparkKind::beamHitUpL);
+  EXPECT_EQ(game::swingSpark(1), SparkKind::beamHitDownL);
+  EXPECT_EQ(game::swingSpark(2), SparkKind::beamHitUp);
+  EXPECT_EQ(game::swingSpark(3), SparkKind::beamHitDownL);
+  EXPECT_FALSE(game::swingSpark(10).has_value());
+}
+
+}  // namespace
+}  // namespace hop::test
