@@ -74,7 +74,7 @@ void WebLoop::setFocused(bool focused) {
 void WebLoop::suspend() {
   if (suspended_) return;
   suspended_ = true;
-  // input_.releaseAll();
+  input_.releaseAll();  // nothing stays held while we are away
   audio_.setPaused(true);
 }
 

@@ -8,6 +8,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -51,7 +52,10 @@ WebOptions parseOptions(int argc, char** argv) {
     if (name == "--seed") o.seed = std::strtoull(argv[i + 1], nullptr, 10);
     if (name == "--renderer" && value == "soft") o.drawing = platform::WebDrawing::soft;
   }
-  if (o.seed == 0) o.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000) | 1;
+  if (o.seed == 0) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    o.seed = static_cast<std::uint64_t>(std::chrono::microseconds(now).count()) | 1;
+  }
   return o;
 }
 

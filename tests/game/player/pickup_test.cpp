@@ -60,6 +60,26 @@ TEST(CoinPickup, TouchingItBeforeFrame30DoesNothingFrom30ItIsTaken) {
   EXPECT_EQ(r.run.plays("snd_coinGrab"), 1);
 }
 
+// Pickups are his body's to take, not his sword's.
+TEST(CoinPickup, ACoinWithinASwingsReachButOffHisBodyStays) {
+  PlayerRun r(0);
+  r.settle();
+  game::Pickup& coin = make(r, false, r.p().x + 80, r.p().y - 150);
+  r.until(r.frame() + 29);
+  r.press(Key::space);
+  for (int i = 0; i < 10; ++i) {
+    r.placeAt(coin.x - 70, coin.y + 20);
+    r.p().vspeed = 0;
+    engine::Rect reach, box;
+    ASSERT_TRUE(r.world().boxOf(r.p(), reach));
+    ASSERT_TRUE(r.world().boxOf(coin, box));
+    ASSERT_TRUE(engine::World::touching(reach, box));
+    r.step();
+  }
+  EXPECT_EQ(r.gs().coinBank, 0);
+  EXPECT_TRUE(coin.canCollect());
+}
+
 struct HeartCase {
   double health;  // before the heart
   double after;
@@ -235,7 +255,7 @@ TEST(PickupFlight, TheArcBendsDownAndSpeedsUp) {
   EXPECT_NEAR(left.direction, 173.5, 1e-9);
   EXPECT_NEAR(right.speed, speed + 0.05, 1e-9);
   r.until(r.frame() + 4);
-  EXPECT_NEAR(left.direction, 173.5 + 3.5 * 2 + 2 * 3, 1e-9);  // past 180 it bends by 2
+  EXPECT_NEAR(left.direction, 173.5 + 3.5 * 2 + 2 * 2, 1e-9);  // past 180 it bends by 2
   r.until(r.frame() + 60);
   EXPECT_EQ(right.direction, -90);
   EXPECT_EQ(left.direction, 270);

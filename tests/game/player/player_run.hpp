@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/entity.hpp"
 #include "engine/harness.hpp"
 #include "game/core/map_run.hpp"
 #include "game/player/spartan.hpp"
@@ -57,6 +58,20 @@ class PlayerRun {
     return nullptr;
   }
   int last_ = -1;
+};
+
+// A stand-in enemy: strikes the Spartan in its update, after his own update and before the frame is
+// drawn.
+class Striker final : public engine::Entity {
+ public:
+  static constexpr std::string_view kKind = "testStriker";
+  std::vector<game::HitParams> pending;
+  void update() override {
+    if (game::Spartan* p = game::spartan(world())) {
+      for (const game::HitParams& h : pending) p->takeHit(h);
+    }
+    pending.clear();
+  }
 };
 
 inline bool poseIs(PlayerRun& r, std::string_view pose) {

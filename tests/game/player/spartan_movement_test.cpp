@@ -243,6 +243,25 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.kind) + (info.param.fromLeft ? "FromLeft" : "FromRight");
     });
 
+// His weapon reaches 105 ahead, but only his body stands against a block: a swing next to one
+// lunges in full.
+TEST(BlockSide, ASwingsReachDoesNotPushHimOffABlock) {
+  PlayerRun r(0);
+  r.settle();
+  engine::Entity& block = r.piece("highWall2");
+  r.placeAt(block.x - 18 - 60, r.p().y);
+  r.step();
+  const double x = r.p().x;
+  r.press(Key::space);
+  engine::Rect reach, box;
+  ASSERT_TRUE(r.world().boxOf(r.p(), reach));
+  ASSERT_TRUE(r.world().boxOf(block, box));
+  ASSERT_TRUE(engine::World::touching(reach, box));
+  r.until(r.frame() + 20);
+  EXPECT_NEAR(r.p().x, x + 5 + 4.6 + 4.2 + 3.8 + 3.4 + 3 + 2.6 + 2.2 + 1.8 + 1.4 + 1 + 0.6 + 0.2,
+              1e-9);
+}
+
 // Jumping up under the high platform: he passes through it and lands on it falling.
 TEST(SpartanPlatform, JumpedThroughFromBelowAndStoodOnFromAbove) {
   PlayerRun r(0);
