@@ -285,7 +285,7 @@ double SpawnDirector::spartanX() const {
 void SpawnDirector::spawnEnemy(std::string_view kind) {
   const double width = state(world()).screen_width;
   const double distance = world().random().uniform(width, 1.5 * width);
-  coinFlip(); const double x = spartanX() + distance;
+  const double x = coinFlip() ? spartanX() - distance : spartanX() + distance;
   spawn(kind, x, 0);
 }
 

@@ -12,7 +12,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
-#include "platform/sdl/step_clock.hpp"
+#include "platform/step_clock.hpp"
 #include "platform/storage.hpp"
 
 namespace hop::platform {

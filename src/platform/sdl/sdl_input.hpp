@@ -12,7 +12,7 @@
 #include <map>
 
 #include "platform/input.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/letterbox.hpp"
 
 namespace hop::platform {
 

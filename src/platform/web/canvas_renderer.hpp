@@ -14,7 +14,7 @@
 
 #include "art/fonts.hpp"
 #include "platform/renderer.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/letterbox.hpp"
 
 namespace hop::platform {
 

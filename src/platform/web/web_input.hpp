@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/input.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/letterbox.hpp"
 
 namespace hop::platform {
 

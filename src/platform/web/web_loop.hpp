@@ -10,7 +10,7 @@
 
 #include "engine/runtime.hpp"
 #include "platform/null_renderer.hpp"
-#include "platform/sdl/step_clock.hpp"
+#include "platform/step_clock.hpp"
 #include "platform/web/canvas_renderer.hpp"
 #include "platform/web/soft_canvas.hpp"
 #include "platform/web/web_input.hpp"

@@ -1,4 +1,4 @@
-#include "platform/sdl/step_clock.hpp"
+#include "platform/step_clock.hpp"
 
 #include <algorithm>
 #include <cmath>
