@@ -1,6 +1,5 @@
-// What the browser test plays, and what it expects to see: the one place to change when the
-// game's own scenes take over from the runner's test scene. HOPLITE_SCENARIO=map picks the
-// first map with the Spartan instead of the default below.
+// What the browser test plays, and what it expects to see, in one place. The default is the
+// first map with the Spartan; HOPLITE_SCENARIO=test picks the runner's own test scene.
 const testScene = {
   scene: 'test', // the page's ?scene=
   seed: 1, // the page's ?seed=, so every run sees the same game
@@ -49,7 +48,7 @@ const firstMap = {
 };
 
 const scenarios = { test: testScene, map: firstMap };
-export const scenario = scenarios[process.env.HOPLITE_SCENARIO || 'test'];
+export const scenario = scenarios[process.env.HOPLITE_SCENARIO || 'map'];
 if (!scenario) throw new Error(`no scenario ${process.env.HOPLITE_SCENARIO}`);
 
 // The held finger still moves the figure in the frames after each tap ends.

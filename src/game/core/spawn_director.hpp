@@ -11,7 +11,6 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
-#include "game/core/game_state.hpp"
 #include "game/core/spawners.hpp"
 
 namespace hop::game {

@@ -140,39 +140,47 @@ TEST(SpawnDirector, HealerTimerReopensTheCallUntilTheFourthBossFalls) {
   EXPECT_FALSE(alone.director().armed(Timer::healerTimer));
 }
 
-TEST(SpawnDirector, SpawnPointsLieOneToOneAndAHalfScreenWidthsBesideTheSpartan) {
-  SpawnRun run;
+// Many soldiers at once, one a frame, the Spartan moved by `step` before each frame.
+void spawnEveryFrame(SpawnRun& run, int frames, double step) {
   run.quiet();
   run.director().settings(SpawnKind::sword) = {1000, 1, 1};
   run.director().armKind(SpawnKind::sword, 1);
-  for (int i = 0; i < 300; ++i) {
-    run.spartan()->x = kSpartanX + 7 * i;  // wherever he is at that moment
+  for (int i = 0; i < frames; ++i) {
+    if (run.spartan()) run.spartan()->x = kSpartanX + step * i;
     run.step();
   }
-  ASSERT_EQ(run.arrived("enemyNew"), 300);
+  ASSERT_EQ(run.arrived("enemyNew"), frames);
+}
+
+// Every point 1 to 1.5 screen widths from `from` at y 0, on both sides, over the whole range.
+void expectSpawnPoints(const std::vector<Arrival>& arrivals, double from) {
   int left = 0, right = 0;
   double nearest = 1e9, farthest = 0;
-  for (const Arrival& a : run.arrivals) {
+  for (const Arrival& a : arrivals) {
+    const double centre = std::isnan(from) ? a.spartanX : from;
     EXPECT_EQ(a.y, 0);
-    const double d = std::abs(a.x - a.spartanX);
+    const double d = std::abs(a.x - centre);
     EXPECT_GE(d, 600);
     EXPECT_LT(d, 900);
     nearest = std::min(nearest, d), farthest = std::max(farthest, d);
-    (a.x < a.spartanX ? left : right) += 1;
+    (a.x < centre ? left : right) += 1;
   }
-  EXPECT_GT(left, 100);
-  EXPECT_GT(right, 100);
+  EXPECT_GT(left, static_cast<int>(arrivals.size()) / 3);
+  EXPECT_GT(right, static_cast<int>(arrivals.size()) / 3);
   EXPECT_LT(nearest, 620);
   EXPECT_GT(farthest, 880);
 }
 
+TEST(SpawnDirector, SpawnPointsLieOneToOneAndAHalfScreenWidthsBesideTheSpartan) {
+  SpawnRun run;
+  spawnEveryFrame(run, 300, 7);  // measured from wherever he is at that moment
+  expectSpawnPoints(run.arrivals, std::nan(""));
+}
+
 TEST(SpawnDirector, WithoutASpartanTheMapsStartStandsInForHim) {
-  SpawnRun run(2, false);
-  run.runThrough(300);
-  ASSERT_EQ(run.arrived("enemyNew"), 1);
-  const double d = std::abs(run.arrivals[0].x - game::mapLayout(2).spartanStartX);
-  EXPECT_GE(d, 600);
-  EXPECT_LT(d, 900);
+  SpawnRun run(1, false);
+  spawnEveryFrame(run, 300, 0);
+  expectSpawnPoints(run.arrivals, game::mapLayout(1).spartanStartX);
 }
 
 TEST(SpawnDirector, FrozenByTheDeathSequence) {
