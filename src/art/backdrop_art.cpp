@@ -113,13 +113,13 @@ void forest(Canvas& c, const SpriteDef& def) {
       const double th = h * r.range(0.7, 1.0) - layer * 30;
       Path trunk;
       trunk.rect(x - 5, -th * 0.45, x + 5, 2);
-      c.part(trunk, material(hazed({110, 76, 50, 255}, 0.35 - layer * 0.15)), 0.9, 2);
+      c.part(trunk, material(hazed({110, 76, 50, 255}, 0.5 - layer * 0.15)), 0.9, 2);
       Path crown;
       crown.circle({x, -th * 0.6}, 26)
           .circle({x - 18, -th * 0.45}, 18)
           .circle({x + 18, -th * 0.48}, 19);
       crown.circle({x, -th * 0.85}, 20);
-      c.part(crown, material(hazed({56, 130, 60, 255}, 0.35 - layer * 0.15)), 1.0, 5);
+      c.part(crown, material(hazed({56, 130, 60, 255}, 0.5 - layer * 0.15)), 1.0, 5);
     }
   }
 }
@@ -173,9 +173,12 @@ void cityBlock(Canvas& c, const SpriteDef& def) {
     Path roof;
     roof.polygon({{-w - 8, -body}, {0, -body - h * 0.3}, {w + 8, -body}});
     c.part(roof, material(hazed({240, 232, 214, 255}, 0.1)), 1.1, 3);
-  } else {  // a flat roof with a dome
+  } else {  // a flat roof with a dome on a drum
+    Path drum;
+    drum.rect(-w * 0.32, -body - 12, w * 0.32, -body);
+    c.part(drum, material(hazed(stone, 0.15)), 1.1, 2);
     Path dome;
-    dome.ellipse({0, -body}, w * 0.45, h * 0.22);
+    dome.arcBand({0, -body - 12}, 0, w * 0.34, 180, 360);
     c.part(dome, material(hazed({120, 170, 160, 255}, 0.15)), 1.1, 4);
   }
 }

@@ -75,15 +75,20 @@ void headBull(Canvas& c, const Look& look, double) {
 }
 
 void headLion(Canvas& c, const Look& look, double) {
-  Path mane;  // drawn behind the face by the body painter's order
-  mane.moveTo({2, -10});
-  for (int i = 0; i <= 10; ++i) {
-    const double a = (-80 - i * 24.0) * 3.14159265 / 180.0;
-    const double r = (i % 2) ? 11.5 : 14.5;
-    mane.lineTo({-1 + r * std::cos(a), 1 + r * std::sin(a)});
+  // A great two-tone mane around the back, top and chin, open at the face.
+  for (int layer = 0; layer < 2; ++layer) {
+    const double outer = layer ? 12.5 : 16.5, inner = layer ? 10 : 13;
+    Path mane;
+    mane.moveTo({4, -9});
+    for (int i = 0; i <= 14; ++i) {
+      const double a = (-75 - i * 17.0) * 3.14159265 / 180.0;
+      const double r = (i % 2) ? inner : outer;
+      mane.lineTo({-1.5 + r * std::cos(a), 1 + r * std::sin(a)});
+    }
+    mane.lineTo({4, 11}).close();
+    c.part(mane, material(layer ? mix(look.crest, look.skin, 0.35) : look.crest), look.outline,
+           layer ? 1.6 : 3);
   }
-  mane.lineTo({1, 11}).close();
-  c.part(mane, material(look.crest), look.outline, 3);
   Path face;
   face.circle({1.6, 0}, 7.0);
   c.part(face, material(look.skin), look.outline, 1.8);

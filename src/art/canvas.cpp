@@ -19,23 +19,26 @@ void addDisc(Poly& out, Vec c, double r) {
   out.push_back(std::move(pts));
 }
 
-void addQuad(Poly& out, Vec p, Vec q, double hw) {
-  const double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
-  if (len < 1e-9) return;
-  const Vec n{-dy / len * hw, dx / len * hw};
-  Contour quad{p + n, q + n, q - n, p - n};
+void addQuad(Poly& out, Contour quad) {
   if (signedArea(quad) > 0) std::reverse(quad.begin(), quad.end());
   out.push_back(std::move(quad));
 }
 
-// Whether the path turns enough at p1 for the notch between the two segment quads to show:
-// the notch is hw (1 - cos(turn / 2)) deep.
-bool needsJoin(Vec p0, Vec p1, Vec p2, double hw) {
-  const double ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p2.x - p1.x, by = p2.y - p1.y;
-  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-  if (la < 1e-9 || lb < 1e-9) return false;
-  const double cosTurn = std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0);
-  return hw * (1 - std::sqrt(0.5 * (1 + cosTurn))) > 0.2;
+// The unit normal of the segment a-b (zero for a point).
+Vec normalOf(Vec a, Vec b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  return len < 1e-9 ? Vec{0, 0} : Vec{-dy / len, dx / len};
+}
+
+// Where the two edges of a stroke meet at a vertex whose segments have normals n1 and n2:
+// the mitre for gentle turns (so neighbouring pieces share their edge exactly), nothing for
+// sharp ones, which get a round join instead.
+bool mitre(Vec n1, Vec n2, double hw, Vec& out) {
+  const Vec sum = n1 + n2;
+  const double len2 = sum.x * sum.x + sum.y * sum.y;
+  if (len2 < 2.0) return false;  // a turn of more than 90 degrees
+  out = sum * (2 * hw / len2);
+  return true;
 }
 
 }  // namespace
@@ -93,10 +96,22 @@ Poly Canvas::strokePoly(const Path& path, double widthPx, bool closed) const {
       continue;
     }
     const std::size_t segs = loop ? n : n - 1;
-    for (std::size_t i = 0; i < segs; ++i) addQuad(out, c[i], c[(i + 1) % n], hw);
+    // The offset of each vertex: shared by the two pieces meeting there when the turn is
+    // gentle, or each piece's own normal with a round join over the corner.
+    std::vector<Vec> joinOffset(n);
+    std::vector<bool> shared(n, false);
     for (std::size_t i = 0; i < n; ++i) {
       const bool end = !loop && (i == 0 || i == n - 1);
-      if (end || needsJoin(c[(i + n - 1) % n], c[i], c[(i + 1) % n], hw)) addDisc(out, c[i], hw);
+      const Vec nIn = normalOf(c[(i + n - 1) % n], c[i]), nOut = normalOf(c[i], c[(i + 1) % n]);
+      shared[i] = !end && mitre(nIn, nOut, hw, joinOffset[i]);
+      if (!shared[i]) addDisc(out, c[i], hw);
+    }
+    for (std::size_t i = 0; i < segs; ++i) {
+      const std::size_t j = (i + 1) % n;
+      const Vec own = normalOf(c[i], c[j]) * hw;
+      if (own.x == 0 && own.y == 0) continue;
+      const Vec a = shared[i] ? joinOffset[i] : own, b = shared[j] ? joinOffset[j] : own;
+      addQuad(out, {c[i] + a, c[j] + b, c[j] - b, c[i] - a});
     }
   }
   return out;

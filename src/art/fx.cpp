@@ -116,8 +116,10 @@ void drawSlashTrail(Canvas& c, const Look& look, const Body& body, double frame,
     const auto [k, angle] = at(f);
     const Vec tip = weaponTip(look, k.nearHand, angle, body.scale);
     const double taper = static_cast<double>(i) / kSteps;  // thin at the old end
-    outer.push_back(tip + (tip - k.nearHand) * (0.12 * taper));
-    inner.push_back(k.nearHand + (tip - k.nearHand) * (1.0 - 0.55 * taper));
+    // The cut flies out past the blade at its newest end: it shows the swing's reach.
+    const double reachOut = std::min(0.85, 18.0 / std::max(1.0, look.weaponLength));
+    outer.push_back(k.nearHand + (tip - k.nearHand) * (1.0 + reachOut * taper));
+    inner.push_back(k.nearHand + (tip - k.nearHand) * (0.95 - 0.3 * taper));
   }
   Path band;
   band.moveTo(outer.front());
@@ -125,7 +127,7 @@ void drawSlashTrail(Canvas& c, const Look& look, const Body& body, double frame,
   for (std::size_t i = inner.size(); i-- > 0;) band.lineTo(inner[i]);
   band.close();
   const Rgba edge = super ? Rgba{255, 206, 90, 255} : Rgba{200, 230, 255, 255};
-  c.fill(band, withAlpha(edge, 0.45));
+  c.fill(band, withAlpha(edge, 0.55));
   Path core;
   core.moveTo(outer.front());
   for (std::size_t i = 1; i < outer.size(); ++i) core.lineTo(outer[i]);

@@ -33,6 +33,14 @@ Look swordsman() {
   return l;
 }
 
+// The healer carries a big heart out in front of him (in the shield hand).
+void heldHeart(Canvas& c, const Look& look, double) {
+  c.part(heartShape({4.5, -2.5}, 6.2), material(look.emblem), look.outline, 1.6);
+  Path shine;
+  shine.ellipse({1.8, -5.2}, 1.5, 0.9, -30);
+  c.fill(shine, Rgba{255, 255, 255, 220});
+}
+
 Look healer() {
   Look l = swordsman();
   l.armour = {238, 238, 230, 255};
@@ -43,7 +51,7 @@ Look healer() {
   l.robe = 15;
   l.head = headHealer;
   l.weapon = nullptr;
-  l.shield = nullptr;
+  l.shield = heldHeart;
   l.torsoMark = markSash;
   return l;
 }
@@ -75,8 +83,9 @@ Body bruteBody() {
   return b;
 }
 
+// The healer's arms: one swinging free, the other holding the heart out.
 Pose armsDown(Pose p, double swing) {
-  p.nearShoulder = 8 + swing, p.nearElbow = 24, p.farShoulder = 10 - swing, p.farElbow = 20;
+  p.nearShoulder = 8 + swing, p.nearElbow = 24, p.farShoulder = 48 - 0.3 * swing, p.farElbow = 46;
   return p;
 }
 

@@ -45,7 +45,7 @@ constexpr std::array kSpartanPoses{
     PoseRow{"Run", 80, 84, 86, 42, 82, kSpartanBody},  // footfalls at frames 18 and 58
     PoseRow{"Jump", 8, 84, 90, 42, 84, kSpartanBody},
     PoseRow{"Fall", 8, 84, 90, 42, 84, kSpartanBody},
-    PoseRow{"AttTop", 30, 160, 120, 52, 110, kSpartanReach},     // strikes in frames 2-6
+    PoseRow{"AttTop", 30, 160, 134, 52, 124, kSpartanReach},     // strikes in frames 2-6
     PoseRow{"AttBottom", 30, 160, 110, 52, 100, kSpartanReach},  // strikes in frames 2-6
     PoseRow{"SuperCharge", 16, 120, 110, 60, 102, kSpartanReach},
     PoseRow{"SuperSwipe", 18, 160, 140, 52, 128, kSpartanSwipeReach},  // launch 12, frozen 15

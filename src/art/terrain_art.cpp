@@ -71,7 +71,8 @@ void drawBodyDetail(Canvas& c, Land land, const Palette& p, double w, double top
                     std::uint32_t seed) {
   ArtRandom r(seed);
   if (land == Land::city || land == Land::shore) {
-    const double bw = land == Land::city ? 38 : 46, bh = land == Land::city ? 16 : 20;
+    // Widths that divide the strip's length, so strips laid end to end continue the pattern.
+    const double bw = land == Land::city ? 40 : 48, bh = land == Land::city ? 16 : 20;
     for (int row = 0; top + row * bh < h; ++row) {
       const double y = top + row * bh;
       for (double x = (row % 2) ? -bw * 0.5 : 0; x < w; x += bw) {
@@ -104,8 +105,9 @@ void drawBodyDetail(Canvas& c, Land land, const Palette& p, double w, double top
 
 // The walking surface: a band along the top, with grass blades or a kerb.
 void drawTop(Canvas& c, Land land, const Palette& p, double w, double band, std::uint32_t seed) {
+  // Drawn past both ends so no outline or shading rim marks where two strips meet.
   Path surface;
-  surface.rect(-2, 2, w + 2, 2 + band);
+  surface.rect(-12, 2, w + 12, 2 + band);
   c.part(surface, material(p.top), 1.2, 2.2);
   ArtRandom r(seed ^ 0x5bd1e995u);
   if (land == Land::forest || land == Land::country) {
@@ -116,7 +118,7 @@ void drawTop(Canvas& c, Land land, const Palette& p, double w, double band, std:
     }
     c.fill(blades, p.top);
     Path lip;
-    lip.moveTo({-2, 2 + band}).lineTo({w + 2, 2 + band});
+    lip.moveTo({-12, 2 + band}).lineTo({w + 12, 2 + band});
     c.stroke(lip, 2.4, p.topEdge);
     if (land == Land::country) {
       for (double x = r.range(20, 80); x < w; x += r.range(60, 140)) {
@@ -154,7 +156,7 @@ void paintGround(const SpriteDef& def, int, double ppu, Image& out) {
   const Palette p = paletteOf(land);
   const double w = def.width, h = def.height;
   Path body;
-  body.rect(-2, 4, w + 2, h + 2);
+  body.rect(-12, 4, w + 12, h + 12);
   c.part(body, material(p.body), 1.2, 4);
   drawBodyDetail(c, land, p, w, 14, h, seedOf(def.name));
   drawTop(c, land, p, w, land == Land::city ? 9 : 11, seedOf(def.name));

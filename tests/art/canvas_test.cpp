@@ -105,6 +105,18 @@ TEST(Canvas, StrokesHaveTheirWidthAndRoundEnds) {
   EXPECT_NEAR(totalAlpha(p.img), 20 * 6 + std::numbers::pi * 9, 2);
 }
 
+TEST(Canvas, StrokedCurvesHaveNoSeamsBetweenTheirPieces) {
+  PixelCanvas p;
+  p.c.stroke(Path().circle({20, 20}, 14), 6, kRed, true);
+  for (int i = 0; i < 72; ++i) {  // the middle of the ring, all the way round
+    const double a = i * std::numbers::pi / 36;
+    const int x = static_cast<int>(std::floor(20 + 14 * std::cos(a)));
+    const int y = static_cast<int>(std::floor(20 + 14 * std::sin(a)));
+    EXPECT_EQ(alphaAt(p.img, x, y), 255) << "at " << i * 5 << " degrees";
+  }
+  EXPECT_EQ(alphaAt(p.img, 20, 20), 0);
+}
+
 TEST(Canvas, TransformsMoveAndScaleWhatIsDrawn) {
   Image img(40, 40);
   Canvas c(img, 2, 10, 10);  // two pixels per unit, origin at (20, 20) pixels

@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "art/fonts.hpp"
-#include "platform/renderer.hpp"
 #include "platform/letterbox.hpp"
+#include "platform/renderer.hpp"
 
 namespace hop::platform {
 

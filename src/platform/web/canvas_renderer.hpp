@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "art/fonts.hpp"
-#include "platform/renderer.hpp"
 #include "platform/letterbox.hpp"
+#include "platform/renderer.hpp"
 
 namespace hop::platform {
 
