@@ -99,3 +99,22 @@ TEST_F(Headless, BadArgumentsAndMissingFilesFailClearly) {
 
 }  // namespace
 }  // namespace hop::app
+
+namespace hop::app {
+namespace {
+
+TEST_F(Headless, ArtToolsWriteTheirFilesAndRefuseUnknownNames) {
+  ASSERT_EQ(run("--sound-wav snd_jump " + (dir / "j.wav").string()), 0) << read(dir / "err.txt");
+  const std::string wav = read(dir / "j.wav");
+  ASSERT_GT(wav.size(), 44u);
+  EXPECT_EQ(wav.substr(0, 4), "RIFF");
+  EXPECT_EQ(wav.substr(8, 4), "WAVE");
+  ASSERT_EQ(run("--gallery-anim spr_coin " + (dir / "c.png").string()), 0);
+  EXPECT_FALSE(platform::readPng(dir / "c.png").empty());
+  EXPECT_EQ(run("--sound-wav snd_nothing " + (dir / "n.wav").string()), 2);
+  EXPECT_EQ(run("--gallery-anim spr_nothing " + (dir / "n.png").string()), 2);
+  EXPECT_FALSE(fs::exists(dir / "n.wav"));
+}
+
+}  // namespace
+}  // namespace hop::app
