@@ -375,7 +375,8 @@ constexpr std::array kMapEnds{
     SpriteDef{"spr_end3RightVol", 1, 120, 110, 60, 110, kEndDoor, paintMapEnd},
 };
 
-constexpr SpriteDef kMissing{"missing", 1, 32, 32, 16, 16, {-16, -16, 16, 16}, nullptr};
+// What an unknown name shows: the plain marked box is its art.
+constexpr SpriteDef kMissing{"missing", 1, 32, 32, 16, 16, {-16, -16, 16, 16}, paintStandIn};
 
 template <std::size_t N>
 void append(std::vector<SpriteDef>& out, const std::array<SpriteDef, N>& rows) {

@@ -11,6 +11,12 @@ void applyContactTable(engine::World& world) {
     world.setContacts(pickup,
                       {"player", "ground", "groundGrass", "ground3", "highWall", "highWall2"});
   }
+  // Soldiers land on every ground kind but the grass, which they pass through; they react to
+  // the Spartan and nudge their own kind aside.
+  world.setContacts(
+      "enemyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew"});
+  world.setContacts("healthEnemy", {"player", "ground", "ground2", "ground3", "highWall",
+                                    "highWall2", "healthEnemy"});
 }
 
 }  // namespace hop::game

@@ -1,6 +1,7 @@
 #pragma once
-// Drawing depths of a map scene: larger draws further back. Fighters, pickups and effects
-// draw at 0, in front of every piece here; the run controller's cover draws over everything.
+// Drawing depths of a map scene: larger draws further back. In front of the scenery and the
+// ground come the pickups, the enemies, the Spartan, the sparks and the enemies' health bars,
+// in that order; the run controller's cover draws over everything.
 namespace hop::game::depth {
 
 inline constexpr double kClouds = 1000;
@@ -13,6 +14,11 @@ inline constexpr double kRaisedBlock = 250;
 inline constexpr double kFloor = 200;
 inline constexpr double kFloorPiece = 190;
 inline constexpr double kGrass = 180;
+inline constexpr double kPickups = 30;
+inline constexpr double kEnemies = 20;
+inline constexpr double kSpartan = 0;
+inline constexpr double kSparks = -10;
+inline constexpr double kHealthBars = -20;
 inline constexpr double kCover = -1000;
 
 }  // namespace hop::game::depth

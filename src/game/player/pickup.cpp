@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tolerance.hpp"
+#include "game/core/depths.hpp"
 #include "game/core/grounds.hpp"
 #include "game/core/map_ends.hpp"
 #include "game/player/spartan.hpp"
@@ -38,6 +39,7 @@ Pickup::Pickup(const PickupLook& look) : look_(look) {
 }
 
 void Pickup::onCreate() {
+  depth = depth::kPickups;
   canCollect_ = 0;
   arm(Timer::collectDelay, kCollectDelay);
   engine::Random& r = world().random();

@@ -1,6 +1,7 @@
 #include "game/player/sparks.hpp"
 
 #include "engine/tolerance.hpp"
+#include "game/core/depths.hpp"
 #include "game/player/spartan.hpp"
 
 namespace hop::game {
@@ -13,6 +14,7 @@ constexpr double kLastFrame = 10;
 }  // namespace
 
 void Spark::onCreate() {
+  depth = depth::kSparks;
   setSprite(row_.kind, 0);
   animSpeed = kSparkSpeed;
   const Spartan* p = spartan(world());

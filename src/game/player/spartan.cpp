@@ -164,8 +164,7 @@ void Spartan::onKeyReleased(engine::Key k) {
 
 void Spartan::update() {
   updateStanding();
-  // The low-health healer calls (at 30 and at 15 health, goOnceHealth1 and goOnceHealth2)
-  // are made here once the healer soldier `healthEnemy` exists.
+  callHealerAtLowHealth();
 }
 
 void Spartan::onContact(engine::Entity& other) {

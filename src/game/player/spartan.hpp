@@ -105,6 +105,7 @@ class Spartan final : public engine::Entity, public FastMoveHolder, public Heale
   void landDive();
   void stepSuperAirEnd();
   void showHitSpark(const HitParams& hit);
+  void callHealerAtLowHealth();
 
   // --- counters and buttons (spartan_hud.cpp) ---
   void stepCounterFlashes();

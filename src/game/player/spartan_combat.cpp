@@ -4,6 +4,8 @@
 
 #include "engine/tolerance.hpp"
 #include "game/core/run_controller.hpp"
+#include "game/core/spawn_director.hpp"
+#include "game/enemies/healer_soldier.hpp"
 #include "game/game.hpp"
 #include "game/player/sparks.hpp"
 #include "game/player/spartan.hpp"
@@ -29,6 +31,9 @@ constexpr double kDiveLandingEndFrame = 23;
 constexpr int kHitSwingDelay = 20;
 constexpr int kHitRecovery = 30;
 constexpr double kHitSparkOffset = 20;
+constexpr double kFirstHealerAt = 30, kSecondHealerAt = 15;
+constexpr int kHealerCallReopen = 2400;      // a healer was sent
+constexpr int kHealerCallReopenBusy = 3600;  // one was already on the map
 
 }  // namespace
 
@@ -221,6 +226,22 @@ void Spartan::showHitSpark(const HitParams& hit) {
 
 void Spartan::heal(double amount) {
   myHealth_ = std::min(kMaxHealth, myHealth_ + amount);
+}
+
+// The first healer comes once a run at 30 health; below 15 one comes whenever none is on the
+// map, and the spawn director reopens that call later.
+void Spartan::callHealerAtLowHealth() {
+  if (engine::atMost(myHealth_, kFirstHealerAt) && goOnceHealth1_ == 1) {
+    goOnceHealth1_ = 0;
+    sendHealer(world(), x);
+  } else if (engine::atMost(myHealth_, kSecondHealerAt) && goOnceHealth2 == 1) {
+    goOnceHealth2 = 0;
+    const bool noHealer = !world().exists<HealerSoldier>();
+    if (SpawnDirector* d = spawnDirector(world())) {
+      d->requestHealerCallReopen(noHealer ? kHealerCallReopen : kHealerCallReopenBusy);
+    }
+    if (noHealer) sendHealer(world(), x);
+  }
 }
 
 }  // namespace hop::game

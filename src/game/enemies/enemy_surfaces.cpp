@@ -1,0 +1,123 @@
+// The enemy template's contacts: the Spartan, the ground kinds it lands on and the enemies of
+// its own kind it nudges aside.
+#include <cmath>
+#include <limits>
+
+#include "engine/tolerance.hpp"
+#include "game/core/grounds.hpp"
+#include "game/enemies/enemy_template.hpp"
+#include "game/player/spartan.hpp"
+
+namespace hop::game {
+
+namespace {
+
+constexpr int kStandingGravityDelay = 5;
+constexpr double kPlatformSlack = 2;  // feet this far below the top, plus this frame's fall
+constexpr double kCrowdLook = 20;     // it looks for the nearest of its kind this far right
+constexpr double kCrowdStep = 0.5;
+
+// The nearest active entity of a kind to a point; ties go to the earliest created.
+engine::Entity* nearestOfKind(const engine::World& w, engine::KindId kind, double px, double py) {
+  engine::Entity* best = nullptr;
+  double bestDistance = std::numeric_limits<double>::infinity();
+  for (const auto& e : w.entities()) {
+    if (e->kind() != kind || !e->active() || e->removed()) continue;
+    const double d = std::hypot(e->x - px, e->y - py);
+    if (d < bestDistance) {
+      best = e.get();
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void EnemyTemplate::onContact(engine::Entity& other) {
+  const engine::KindId k = other.kind();
+  if (k == engine::kindOf<Spartan>()) {
+    auto& p = static_cast<Spartan&>(other);
+    reactToSpartan(p);
+    strike(p);
+  } else if (k == engine::kindOf<Floor>() || k == engine::kindOf<FloorPiece>()) {
+    landOnFloor(other);
+  } else if (k == engine::kindOf<HighPlatform>()) {
+    landOnPlatform(other);
+  } else if (k == engine::kindOf<RaisedBlock>() || k == engine::kindOf<NarrowBlock>()) {
+    meetWall(other);
+  } else if (crowdsWith(other)) {
+    crowd(other);
+  }
+}
+
+// Surfaces meet its body, not the reach of its sword: a swing held over an edge does not stand
+// on it, and one reaching into a block's side does not make it hop.
+bool EnemyTemplate::bodyTouches(const engine::Entity& piece) const {
+  engine::Rect box;
+  if (!world().boxOf(piece, box)) return false;
+  const art::Box b = art::SpriteCatalog::instance().info(look_.hold).box;
+  const double left = facingLeft ? -b.right : b.left;
+  const double right = facingLeft ? -b.left : b.right;
+  const engine::Rect body{x + left, y + b.top, x + right, y + b.bottom};
+  return engine::World::touching(body, box);
+}
+
+// Falling or standing, with its feet no deeper below the top than this frame's fall allows.
+bool EnemyTemplate::fallingOnto(const engine::Entity& piece) const {
+  return engine::atMost(vspeed, 0) && engine::below(y, piece.y + kPlatformSlack - vspeed);
+}
+
+void EnemyTemplate::land(const engine::Entity& piece) {
+  y = piece.y + 1;
+  armTimer(EnemyTimer::gravityTick, kStandingGravityDelay);
+  vspeed = 0;
+  inAir_ = 0;
+  if (goAtt_ == 0) showAsDecided(engine::near(xSpeed_, 0) ? look_.hold : look_.run);
+}
+
+// The floor holds it whatever its vertical speed.
+void EnemyTemplate::landOnFloor(const engine::Entity& piece) {
+  if (!bodyTouches(piece)) return;
+  land(piece);
+  if (settings_.landingSetsAnimSpeed) animSpeed = 1;
+}
+
+// The high platform is passed through from below.
+void EnemyTemplate::landOnPlatform(const engine::Entity& piece) {
+  if (bodyTouches(piece) && fallingOnto(piece)) land(piece);
+}
+
+// A raised block is stood on from above; walked or fallen into from the side, it hops up.
+void EnemyTemplate::meetWall(const engine::Entity& piece) {
+  if (!bodyTouches(piece)) return;
+  if (fallingOnto(piece)) {
+    land(piece);
+    return;
+  }
+  if (!engine::atMost(vspeed, 0)) return;
+  if (!settings_.wallHopWhileSwinging && goAtt_ == 1) return;
+  x += engine::below(x, piece.x) ? -settings_.wallHopStep : settings_.wallHopStep;
+  vspeed = jumpSpeed_;
+  y -= settings_.wallHopLift;
+}
+
+bool EnemyTemplate::crowdsWith(const engine::Entity& other) const {
+  return other.kind() == kind();
+}
+
+// Each of the pair finds the one of that kind nearest to a point just right of itself and
+// the later-created of the two moves right. When the nearest is itself the moves cancel.
+void EnemyTemplate::crowd(const engine::Entity& other) {
+  engine::Entity* n = nearestOfKind(world(), other.kind(), x + kCrowdLook, y);
+  if (n == nullptr) return;
+  if (n->creationIndex() > creationIndex()) {
+    n->x += kCrowdStep;
+    x -= kCrowdStep;
+  } else {
+    n->x -= kCrowdStep;
+    x += kCrowdStep;
+  }
+}
+
+}  // namespace hop::game

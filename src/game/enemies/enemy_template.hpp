@@ -1,0 +1,152 @@
+#pragma once
+// The enemy template, the body every regular enemy and boss is built on: it drops in under
+// gravity, turns toward the Spartan, walks up to him and swings; it lands on the ground kinds
+// (not the grass), hops up raised blocks, nudges its own kind aside and, once inside the map
+// ends, is held there. While it touches the Spartan it reacts to his pose (Stagger, Launch,
+// Juggle, Dive carry, Slam, Landing throw, Parry push) and then tries its own strike. His
+// blows land through two damage timers; at no health it counts its kill, drops its loot and
+// goes.
+// A kind passes its settings and timer names and overrides the hooks where it differs; the
+// sword soldier is the template with a strike. Timers and creation live in
+// enemy_template.cpp, reactions in enemy_reactions.cpp, surfaces and crowding in
+// enemy_surfaces.cpp.
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "art/sprites.hpp"
+#include "engine/entity.hpp"
+#include "engine/world.hpp"
+#include "game/enemies/enemy_settings.hpp"
+#include "game/enemies/health_bar.hpp"
+#include "game/enemies/spartan_pose.hpp"
+
+namespace hop::game {
+
+class Spartan;
+
+class EnemyTemplate : public engine::Entity, public HealthBarOwner {
+ public:
+  // --- what others read and do ---
+  double myHealth() const override { return myHealth_; }
+  // Damage applied at once (a turned-back arrow).
+  void loseHealth(double amount) { myHealth_ -= amount; }
+  double xSpeed() const { return xSpeed_; }
+  bool inAir() const { return inAir_ == 1; }
+  bool swinging() const { return goAtt_ == 1; }
+  bool superHit() const { return superHit_ == 1; }
+  bool inMap() const { return inMap_ == 1; }
+  // The way it has decided to face (its drawn facing is Entity::facingLeft).
+  bool decidedLeft() const { return facingLeft_ == 1; }
+  engine::EntityId healthBar() const { return healthBar_; }
+  const EnemySettings& settings() const { return settings_; }
+
+  // The template's timers by role; a role the kind has no timer for does nothing.
+  void armTimer(EnemyTimer t, int frames);
+  void disarmTimer(EnemyTimer t) { armTimer(t, 0); }
+  bool timerArmed(EnemyTimer t) const { return timerRemaining(t) > 0; }
+  int timerRemaining(EnemyTimer t) const;
+
+  void onCreate() override;
+  void onTimer(int timer) final;
+  void update() override;
+  void onContact(engine::Entity& other) override;
+  void describe(engine::Fields& f) const override;
+
+ protected:
+  EnemyTemplate(const EnemySettings& settings, std::span<const std::string_view> timerNames);
+
+  // --- hooks: what a kind may do differently ---
+  // Turns toward the Spartan and schedules the next approach.
+  virtual void recoverAndFace();
+  // One approach check; `fromLeft` while it is left of him.
+  virtual void approach(bool fromLeft);
+  virtual void startSwing(bool towardRight);
+  // The swing animation reached its end frame.
+  virtual void swingOver() {}
+  // Reacts to the Spartan's pose while they touch (one reaction at most).
+  virtual void reactToSpartan(Spartan& p);
+  // Called after a reaction took effect; `caughtFresh` for a Juggle of an enemy that had not
+  // been launched.
+  virtual void reacted(Reaction, bool /*caughtFresh*/) {}
+  // Its own blow, tried after the reaction; the template has none.
+  virtual void strike(Spartan&) {}
+  // The swing frames at which a charging Spartan pushes it off.
+  virtual bool parryWindowOpen() const;
+  // Whether the arena bounds hold it this frame.
+  virtual bool heldInArena() const { return true; }
+  virtual void dropLoot();
+  // A kind's own timers (those without a template role).
+  virtual void onKindTimer(int) {}
+  // Whether touching `other` pushes the two apart; by default only its own kind.
+  virtual bool crowdsWith(const engine::Entity& other) const;
+
+  // --- steps the kinds share ---
+  // The Spartan it follows, or nullptr when there is none.
+  Spartan* spartanNear() const;
+  // Shows `s` drawn facing left or right, or as it decided.
+  void show(art::SpriteId s, bool drawLeft);
+  void showAsDecided(art::SpriteId s) { show(s, facingLeft_ == 1); }
+  void decideFacing(bool left) { facingLeft_ = left ? 1 : 0; }
+  // Disables the approach checks, the walks and the swing's end: goAtt 0.
+  void cancelApproach();
+  // +1 along the Spartan's facing, -1 against it.
+  static double along(const Spartan& p);
+  void die();
+
+  struct Look {
+    art::SpriteId hold, jump, fall, run, attack;
+  };
+  const Look& look() const { return look_; }
+
+  // Fields, with the names the rules give them.
+  double xSpeedStart_, distanceCheckJump_, distanceToAtt_, fallSpeed_, jumpSpeed_;
+  double myHealth_;
+  double inMap_ = 0;
+  double slowDownXSpeed_;
+  double canAttack_ = 1;
+  double superHit_ = 0;
+  engine::EntityId near_ = engine::kNoEntity;
+  double randomDistance_ = 0, randomDistance2_ = 0;
+  double goOnceJump_ = 1;
+  double facingLeft_ = 0;
+  double inAir_ = 0;
+  double xSpeed_ = 0;
+  double goAtt_ = 0;
+  engine::EntityId healthBar_ = engine::kNoEntity;
+
+ private:
+  // --- timers (enemy_template.cpp) ---
+  void stepGravity();
+  void endSwingAtItsFrame();
+  void stepSlowDown();
+  void holdInsideArena();
+
+  // --- reactions (enemy_reactions.cpp) ---
+  bool reacts(Reaction r) const;
+  bool inStaggerReach(const Spartan& p) const;
+  bool inLaunchReach(const Spartan& p) const;
+  void stagger(const Spartan& p);
+  void launch(const Spartan& p);
+  void juggle(const Spartan& p);
+  void diveCarry(const Spartan& p);
+  void slam(const Spartan& p);
+  void landingThrow(const Spartan& p);
+  void parryPush(const Spartan& p);
+  double sparkY(const Spartan& p) const;
+
+  // --- surfaces and crowding (enemy_surfaces.cpp) ---
+  bool bodyTouches(const engine::Entity& piece) const;
+  bool fallingOnto(const engine::Entity& piece) const;
+  void land(const engine::Entity& piece);
+  void landOnFloor(const engine::Entity& piece);
+  void landOnPlatform(const engine::Entity& piece);
+  void meetWall(const engine::Entity& piece);
+  void crowd(const engine::Entity& other);
+
+  const EnemySettings& settings_;
+  Look look_{};
+  std::array<int, kEnemyTimerCount> roles_{};  // the kind's timer index per role, or -1
+};
+
+}  // namespace hop::game

@@ -1,0 +1,77 @@
+#include "game/enemies/health_bar.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw.hpp"
+#include "game/core/depths.hpp"
+
+namespace hop::game {
+
+namespace {
+
+constexpr int kFirstCheck = 180;
+constexpr int kCheckEvery = 60;
+constexpr double kHalfWidth = 25;
+constexpr double kThickness = 5;
+constexpr platform::Color kBack{0, 0, 0};
+
+}  // namespace
+
+HealthBar::HealthBar(engine::EntityId owner, double yDist, double multAmount)
+    : near_(owner), yDist_(yDist), multAmount_(multAmount) {
+  static constexpr std::array<std::string_view, 1> kTimerNames{"ownerCheck"};
+  declareTimers(kTimerNames);
+}
+
+void HealthBar::onCreate() {
+  depth = depth::kHealthBars;
+  arm(Timer::ownerCheck, kFirstCheck);
+}
+
+void HealthBar::onTimer(int timer) {
+  if (static_cast<Timer>(timer) != Timer::ownerCheck) return;
+  if (ownerEntity() == nullptr) {
+    remove();
+    return;
+  }
+  arm(Timer::ownerCheck, kCheckEvery);
+}
+
+const engine::Entity* HealthBar::ownerEntity() const {
+  const engine::Entity* e = world().get(near_);
+  return e != nullptr && !e->removed() ? e : nullptr;
+}
+
+// It stands where its owner stands, so the dump shows it there.
+void HealthBar::update() {
+  if (const engine::Entity* o = ownerEntity()) {
+    x = o->x;
+    y = o->y;
+  }
+}
+
+bool HealthBar::shape(BarShape& out) const {
+  const engine::Entity* o = ownerEntity();
+  const auto* h = dynamic_cast<const HealthBarOwner*>(o);
+  if (h == nullptr) return false;
+  const double percent = h->myHealth() * multAmount_;
+  const double fill = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0;
+  const double top = o->y - yDist_;
+  out = {o->x - kHalfWidth, top, o->x + kHalfWidth, top + kThickness, fill / 100};
+  return true;
+}
+
+void HealthBar::draw(engine::Draw& d) {
+  BarShape b;
+  if (!shape(b)) return;
+  d.bar(b.x1, b.y1, b.x2, b.y2, b.fraction, kBack, kEmpty, kFull);
+}
+
+void HealthBar::describe(engine::Fields& f) const {
+  f.add("near", static_cast<double>(near_));
+  f.add("yDist", yDist_);
+  f.add("multAmount", multAmount_);
+}
+
+}  // namespace hop::game

@@ -1,0 +1,55 @@
+#pragma once
+// `healthBar`: the small meter that floats above an enemy or boss and shows its health. It is
+// drawn in the world, so it moves with its owner; once the owner is gone it draws nothing and
+// removes itself at its next check.
+#include <array>
+#include <string_view>
+
+#include "engine/entity.hpp"
+#include "engine/world.hpp"
+
+namespace hop::game {
+
+// What a bar needs of its owner. Every kind that shows a bar inherits it.
+class HealthBarOwner {
+ public:
+  virtual ~HealthBarOwner() = default;
+  virtual double myHealth() const = 0;
+};
+
+// Where a bar stands and how full it is, for an owner as it stands now.
+struct BarShape {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  double fraction = 0;  // 0 to 1
+};
+
+class HealthBar final : public engine::Entity {
+ public:
+  static constexpr std::string_view kKind = "healthBar";
+  enum class Timer { ownerCheck };
+  static constexpr platform::Color kEmpty{128, 0, 0};
+  static constexpr platform::Color kFull{255, 0, 0};
+
+  // `yDist`: height of the bar's top above the owner's feet; `multAmount`: percent of a full
+  // bar per point of the owner's health.
+  HealthBar(engine::EntityId owner, double yDist, double multAmount);
+
+  engine::EntityId owner() const { return near_; }
+  // The bar for its owner now; false when the owner is gone (nothing is drawn then).
+  bool shape(BarShape& out) const;
+
+  void onCreate() override;
+  void onTimer(int timer) override;
+  void update() override;
+  void draw(engine::Draw& d) override;
+  void describe(engine::Fields& f) const override;
+
+ private:
+  const engine::Entity* ownerEntity() const;
+
+  engine::EntityId near_;
+  double yDist_;
+  double multAmount_;
+};
+
+}  // namespace hop::game

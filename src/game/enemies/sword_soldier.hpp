@@ -1,0 +1,21 @@
+#pragma once
+// `enemyNew`, the sword soldier: the enemy template as it stands, with its sword. It drops in
+// beside the arena, walks up to the Spartan, swings, and on frame 6 of the swing strikes him
+// if he is standing, running, jumping or falling.
+#include <string_view>
+
+#include "game/enemies/enemy_template.hpp"
+
+namespace hop::game {
+
+class SwordSoldier final : public EnemyTemplate {
+ public:
+  static constexpr std::string_view kKind = "enemyNew";
+  using Timer = EnemyTimer;
+  SwordSoldier();
+
+ private:
+  void strike(Spartan& p) override;
+};
+
+}  // namespace hop::game
