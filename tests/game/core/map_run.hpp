@@ -12,6 +12,7 @@
 #include "engine/ini_store.hpp"
 #include "engine/runtime.hpp"
 #include "game/core/run_controller.hpp"
+#include "game/core/spawn_director.hpp"
 #include "game/game.hpp"
 #include "platform/headless/recording_renderer.hpp"
 #include "platform/storage.hpp"
@@ -58,6 +59,13 @@ class MapRun {
   // Runs every frame up to and including scene frame `f` (frame 0 builds the scene).
   void runThrough(int f) {
     while (framesRun_ <= f) step();
+  }
+  // Builds the scene if needed and stops the spawn director, for tests of a run with no enemy.
+  void withoutEnemies() {
+    runThrough(0);
+    if (game::SpawnDirector* d = game::spawnDirector(world())) {
+      for (int t = 0; t < d->timerCount(); ++t) d->armIndex(t, 0);
+    }
   }
   // The scene frame that ran last; -1 before the scene is built.
   int lastFrame() const { return framesRun_ - 1; }

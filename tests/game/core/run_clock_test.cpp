@@ -20,6 +20,7 @@ TEST(RunClock, StandsThroughTheCardThenCountsASecondPer60Frames) {
       {3720, 0, 59}, {3779, 0, 59}, {3780, 1, 0}, {3840, 1, 1}, {7380, 2, 0},
   };
   MapRun run(1);
+  run.withoutEnemies();  // soldiers would end the run before the clock reaches two minutes
   for (const ClockCase& c : cases) {
     run.runThrough(c.frame);
     SCOPED_TRACE("frame " + std::to_string(c.frame));

@@ -200,6 +200,7 @@ TEST(SpawnDirector, FrozenByTheDeathSequence) {
 
 TEST(SpawnDirector, AKindWithoutASpawnerIsAskedForButNeverComes) {
   SpawnRun run(0, true, 7, false);
+  run.director().registerSpawner("enemyNew", nullptr);  // as if the soldier were not built yet
   testing::internal::CaptureStderr();
   run.runThrough(600);
   // Both attempts found room, so each re-armed with the between-spawns delay.
