@@ -83,9 +83,9 @@ class PitchShape {
 // A state-variable filter whose cutoff sweeps exponentially, refreshed once per block.
 class SweptFilter {
  public:
-  SweptFilter(const FilterSpec& spec, std::size_t n, int rate)
-      : spec_(spec), n_(static_cast<double>(std::max<std::size_t>(1, n))), rate_(rate) {
-    svf_.set(spec.cutoff, spec.q, rate);
+  SweptFilter(const FilterSpec& shape, std::size_t n, int rate)
+      : spec_(shape), n_(static_cast<double>(std::max<std::size_t>(1, n))), rate_(rate) {
+    svf_.set(shape.cutoff, shape.q, rate);
   }
 
   bool active() const { return spec_.type != FilterType::none; }
