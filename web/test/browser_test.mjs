@@ -167,31 +167,28 @@ function setPageHidden(page, hidden) {
 }
 
 // A finger still down when the page is hidden no longer holds its zone when it comes back.
+// The zone's key state is read back rather than the figure's motion, which enemies may move.
 async function checkHidden(page, cdp) {
   const zones = await page.evaluate(() => window.hoplite.zones());
   const geometry = await page.evaluate(() => window.hoplite.geometry());
   const zone = zones.find((z) => z.key === scenario.hold);
   if (!zone) return;
-  const x = async () =>
-    (await page.evaluate(() => window.hoplite.dump())).entities.find((e) => e.kind === scenario.figure).x;
+  const held = async () =>
+    (await page.evaluate(() => window.hoplite.zones())).find((z) => z.key === scenario.hold).held;
   const at = touchPoint(zone, geometry);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...at, id: 7 }] });
   await page.waitForTimeout(300);
-  const held = await x();
-  await page.waitForTimeout(100);
-  const moving = (await x()) !== held;
+  const before = await held();
   await setPageHidden(page, true);
   const suspended = await page.evaluate(() => window.hoplite.stats().suspended);
   await page.waitForTimeout(200);
   await setPageHidden(page, false);
-  await page.waitForTimeout(200);
-  const back = await x();
   await page.waitForTimeout(300);
-  const later = await x();
+  const after = await held();
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   check('hidden, the game waits', suspended || 'still running');
   check('back from hidden, a finger held through it holds nothing',
-        (moving && back === later) || `x ${held} -> ${back} -> ${later} (moving: ${moving})`);
+        (before === true && after === false) || `zone held before ${before}, after ${after}`);
 }
 
 async function checkUpright(page) {

@@ -118,7 +118,8 @@ EMSCRIPTEN_KEEPALIVE const char* hoplite_dump() {
   return reply(app::dumpState(web->runtime->world(), sound.takeLog()));
 }
 
-// The scene's touch zones in overlay units: [{"key", "x1", "y1", "x2", "y2"}].
+// The scene's touch zones in overlay units, and whether each zone's key is held this frame:
+// [{"key", "x1", "y1", "x2", "y2", "held"}].
 EMSCRIPTEN_KEEPALIVE const char* hoplite_zones() {
   if (!web || !web->runtime) return "[]";
   app::JsonWriter j;
@@ -132,6 +133,8 @@ EMSCRIPTEN_KEEPALIVE const char* hoplite_zones() {
       j.key(name);
       j.value(v);
     }
+    j.key("held");
+    j.value(web->runtime->world().input().key(z.key).held);
     j.endObject();
   }
   j.endArray();
