@@ -31,7 +31,7 @@ std::optional<Key> keyFor(SDL_Scancode sc) {
 
 void SdlInput::setGeometry(const InputGeometry& g) {
   geometry_ = g;
-  box_ = fitLetterbox(g.outputW, g.outputH, g.virtualW, g.virtualH);
+  tracker_.setLetterbox(fitLetterbox(g.outputW, g.outputH, g.virtualW, g.virtualH));
 }
 
 void SdlInput::readGeometry(SDL_Window* window, SDL_Renderer* renderer, double virtualW,
@@ -73,22 +73,8 @@ void SdlInput::handle(const SDL_Event& e) {
 }
 
 void SdlInput::onKey(const SDL_KeyboardEvent& e, bool down) {
-  if (e.repeat) return;
-  const SDL_Scancode sc = e.keysym.scancode;
-  const auto key = keyFor(sc);
-  if (!key || sc < 0 || sc >= SDL_NUM_SCANCODES) return;
-  bool& wasDown = scancodeDown_[static_cast<std::size_t>(sc)];
-  if (wasDown == down) return;  // a second down without an up in between
-  wasDown = down;
-  // Left arrow and A both hold left: the key goes up only when the last of them does.
-  int& holders = keyHolders_[static_cast<std::size_t>(*key)];
-  holders += down ? 1 : -1;
-  const bool edge = down ? holders == 1 : holders == 0;
-  if (!edge) return;
-  InputEvent ev;
-  ev.type = down ? InputEvent::Type::keyDown : InputEvent::Type::keyUp;
-  ev.key = *key;
-  pending_.events.push_back(ev);
+  const auto key = keyFor(e.keysym.scancode);
+  if (key) tracker_.key(static_cast<int>(e.keysym.scancode), *key, down, e.repeat != 0);
 }
 
 double SdlInput::mousePixelX(int x) const {
@@ -102,79 +88,29 @@ double SdlInput::mousePixelY(int y) const {
 void SdlInput::onMouseButton(const SDL_MouseButtonEvent& e, bool down) {
   // Touches arrive as fingers; a mouse event made from one would count it twice.
   if (e.which == SDL_TOUCH_MOUSEID || e.button != SDL_BUTTON_LEFT) return;
-  if (down == mouseDown_) return;
-  mouseDown_ = down;
   if (down) {
-    mousePrimary_ = !primaryTaken_;
-    if (mousePrimary_) primaryTaken_ = true;
-  } else if (mousePrimary_) {
-    primaryTaken_ = false;
+    tracker_.mouseDown(mousePixelX(e.x), mousePixelY(e.y));
+  } else {
+    tracker_.mouseUp(mousePixelX(e.x), mousePixelY(e.y));
   }
-  pushFinger(down ? InputEvent::Type::fingerDown : InputEvent::Type::fingerUp, kMouseFinger,
-             mousePrimary_, mousePixelX(e.x), mousePixelY(e.y));
 }
 
 void SdlInput::onMouseMotion(const SDL_MouseMotionEvent& e) {
-  if (e.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-  pushFinger(InputEvent::Type::fingerMove, kMouseFinger, mousePrimary_, mousePixelX(e.x),
-             mousePixelY(e.y));
-}
-
-int SdlInput::newFingerId() {
-  const int id = nextFingerId_;
-  nextFingerId_ = nextFingerId_ >= (1 << 30) ? 1 : nextFingerId_ + 1;
-  return id;
+  if (e.which == SDL_TOUCH_MOUSEID) return;
+  tracker_.mouseMove(mousePixelX(e.x), mousePixelY(e.y));
 }
 
 void SdlInput::onFinger(const SDL_TouchFingerEvent& e) {
   // Finger positions are fractions of the window, so they scale straight to output pixels.
   const double px = static_cast<double>(e.x) * geometry_.outputW;
   const double py = static_cast<double>(e.y) * geometry_.outputH;
-  const auto it = fingers_.find(e.fingerId);
   if (e.type == SDL_FINGERDOWN) {
-    if (it != fingers_.end()) return;  // already down: keep its first id
-    FingerState f{newFingerId(), !primaryTaken_};
-    if (f.primary) primaryTaken_ = true;
-    fingers_.emplace(e.fingerId, f);
-    pushFinger(InputEvent::Type::fingerDown, f.id, f.primary, px, py);
-    return;
+    tracker_.fingerDown(e.fingerId, px, py);
+  } else if (e.type == SDL_FINGERMOTION) {
+    tracker_.fingerMove(e.fingerId, px, py);
+  } else {
+    tracker_.fingerUp(e.fingerId, px, py);
   }
-  if (it == fingers_.end()) return;  // a finger that went down before we were watching
-  const FingerState f = it->second;
-  if (e.type == SDL_FINGERMOTION) {
-    pushFinger(InputEvent::Type::fingerMove, f.id, f.primary, px, py);
-    return;
-  }
-  fingers_.erase(it);
-  if (f.primary) primaryTaken_ = false;
-  pushFinger(InputEvent::Type::fingerUp, f.id, f.primary, px, py);
-}
-
-void SdlInput::pushFinger(InputEvent::Type type, int id, bool primary, double pixelX,
-                          double pixelY) {
-  InputEvent ev;
-  ev.type = type;
-  ev.finger = id;
-  ev.primary = primary;
-  ev.x = box_.toUnitX(pixelX);
-  ev.y = box_.toUnitY(pixelY);
-  pending_.events.push_back(ev);
-}
-
-void SdlInput::releaseAll() {
-  InputEvent ev;
-  ev.type = InputEvent::Type::releaseAll;
-  pending_.events.push_back(ev);
-  scancodeDown_.fill(false);
-  keyHolders_.fill(0);
-  mouseDown_ = mousePrimary_ = primaryTaken_ = false;
-  fingers_.clear();
-}
-
-InputFrame SdlInput::take() {
-  InputFrame out;
-  out.events.swap(pending_.events);
-  return out;
 }
 
 }  // namespace hop::platform

@@ -4,15 +4,12 @@
 //
 // Keys: the arrows and space, also A/D/W for left/right/up and J or K for space. The left
 // mouse button is the primary touch (finger -1). Each real finger gets an id of its own; the
-// first one down while no primary touch is down is the primary touch until it lifts.
+// first one down while no primary touch is down is the primary touch until it lifts. The
+// bookkeeping is InputTracker's; this class decodes SDL's events and coordinates into pixels.
 #include <SDL.h>
 
-#include <array>
-#include <cstdint>
-#include <map>
-
 #include "platform/input.hpp"
-#include "platform/letterbox.hpp"
+#include "platform/input_tracker.hpp"
 
 namespace hop::platform {
 
@@ -26,7 +23,7 @@ struct InputGeometry {
 
 class SdlInput {
  public:
-  static constexpr int kMouseFinger = -1;
+  static constexpr int kMouseFinger = InputTracker::kMouseFinger;
 
   void setGeometry(const InputGeometry& g);
   // Reads the window and output sizes now; call after a resize and before each batch.
@@ -35,34 +32,20 @@ class SdlInput {
   // Queues what the event means for the game, if anything.
   void handle(const SDL_Event& e);
   // Lets go of every key and finger (focus lost, window hidden).
-  void releaseAll();
+  void releaseAll() { tracker_.releaseAll(); }
   // The events queued since the last take.
-  InputFrame take();
+  InputFrame take() { return tracker_.take(); }
 
  private:
-  struct FingerState {
-    int id = 0;
-    bool primary = false;
-  };
   void onKey(const SDL_KeyboardEvent& e, bool down);
   void onMouseButton(const SDL_MouseButtonEvent& e, bool down);
   void onMouseMotion(const SDL_MouseMotionEvent& e);
   void onFinger(const SDL_TouchFingerEvent& e);
-  void pushFinger(InputEvent::Type type, int id, bool primary, double pixelX, double pixelY);
   double mousePixelX(int x) const;
   double mousePixelY(int y) const;
-  int newFingerId();
 
   InputGeometry geometry_;
-  Letterbox box_;
-  InputFrame pending_;
-  std::array<bool, SDL_NUM_SCANCODES> scancodeDown_{};
-  std::array<int, kKeyCount> keyHolders_{};  // physical keys holding each game key
-  bool mouseDown_ = false;
-  bool mousePrimary_ = false;
-  bool primaryTaken_ = false;  // a primary touch (mouse or finger) is down
-  std::map<SDL_FingerID, FingerState> fingers_;
-  int nextFingerId_ = 1;
+  InputTracker tracker_;
 };
 
 }  // namespace hop::platform

@@ -1,0 +1,65 @@
+#pragma once
+// What both desktop and browser input have in common once their events are decoded: game keys
+// held by physical keys, the mouse and the fingers as touches, which touch is the primary one,
+// and positions turned into overlay units through the letterbox. The backends only say which
+// key or touch moved and where, in the letterbox's pixels.
+//
+// A game key goes down with the first physical key holding it and up with the last; repeats
+// and a second down without an up say nothing. The mouse is finger -1. Each finger gets an id
+// of its own while it is down; the first touch down while no primary touch is down (mouse or
+// finger) is the primary touch until it lifts.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "platform/input.hpp"
+#include "platform/letterbox.hpp"
+
+namespace hop::platform {
+
+class InputTracker {
+ public:
+  static constexpr int kMouseFinger = -1;
+
+  // Where the virtual screen sits in the pixels positions arrive in.
+  void setLetterbox(const Letterbox& box) { box_ = box; }
+  const Letterbox& letterbox() const { return box_; }
+
+  // A physical key going down or up; `physical` tells apart the keys that hold one game key.
+  void key(int physical, Key key, bool down, bool repeat);
+
+  // `touch` is the backend's id for the finger, unique while it is down.
+  void fingerDown(std::int64_t touch, double pixelX, double pixelY);
+  void fingerMove(std::int64_t touch, double pixelX, double pixelY);
+  void fingerUp(std::int64_t touch, double pixelX, double pixelY);
+
+  void mouseDown(double pixelX, double pixelY);
+  void mouseMove(double pixelX, double pixelY);
+  void mouseUp(double pixelX, double pixelY);
+
+  // Lets go of every key and touch and says so.
+  void releaseAll();
+  // The events queued since the last take.
+  InputFrame take();
+
+ private:
+  struct FingerState {
+    int id = 0;
+    bool primary = false;
+  };
+  void pushFinger(InputEvent::Type type, int id, bool primary, double pixelX, double pixelY);
+  int newFingerId();
+
+  Letterbox box_;
+  InputFrame pending_;
+  std::set<int> physicalDown_;
+  std::array<int, kKeyCount> keyHolders_{};  // physical keys holding each game key
+  bool mouseDown_ = false;
+  bool mousePrimary_ = false;
+  bool primaryTaken_ = false;  // a primary touch (mouse or finger) is down
+  std::map<std::int64_t, FingerState> fingers_;
+  int nextFingerId_ = 1;
+};
+
+}  // namespace hop::platform
