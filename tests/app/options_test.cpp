@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/input_script.hpp"
+#include "app/scenes.hpp"
 
 namespace hop::app {
 namespace {
@@ -112,6 +113,20 @@ TEST(InputScript, BadLinesNameTheirLineNumber) {
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.text;
     EXPECT_EQ(std::get<std::string>(parsed).rfind(c.line, 0), 0u) << std::get<std::string>(parsed);
   }
+}
+
+}  // namespace
+}  // namespace hop::app
+
+namespace hop::app {
+namespace {
+
+TEST(Scenes, TheLaunchSceneFallsBackToTheFirstMapAndUnbuiltScenesAreRefused) {
+  auto runtime = makeRuntime(engine::Services{}, 1);
+  EXPECT_EQ(resolveScene(*runtime, "startup"), runtime->hasScene("startup") ? "startup" : "map:0");
+  EXPECT_EQ(resolveScene(*runtime, "map:3"), "map:3");
+  EXPECT_EQ(resolveScene(*runtime, "test"), "test");
+  EXPECT_EQ(resolveScene(*runtime, "nowhere"), "");
 }
 
 }  // namespace
