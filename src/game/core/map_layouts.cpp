@@ -13,16 +13,17 @@ namespace {
 constexpr MapEndPlaces kEnds{-1250, 1250, -1310, 1310, -1200, 1200};
 
 // The floor strips (2400 wide) cover the arena and what the view shows past its ends; the
-// ground3 sills (300 wide) sit under the two end doors.
+// left strip overlaps the right one by a unit so no gap of background shows where they meet
+// at scales that are not whole pixels. The ground3 sills (300 wide) sit under the end doors.
 constexpr std::array kPlainFloor{
-    FloorPlace{FloorKind::ground, -2400}, FloorPlace{FloorKind::ground, 0},
+    FloorPlace{FloorKind::ground, -2399}, FloorPlace{FloorKind::ground, 0},
     FloorPlace{FloorKind::ground3, -1350, 80}, FloorPlace{FloorKind::ground3, 1050, 80}};
 constexpr std::array kForestFloor{
-    FloorPlace{FloorKind::ground, -2400},      FloorPlace{FloorKind::ground, 0},
-    FloorPlace{FloorKind::groundGrass, -1200}, FloorPlace{FloorKind::groundGrass, 0},
+    FloorPlace{FloorKind::ground, -2399},      FloorPlace{FloorKind::ground, 0},
+    FloorPlace{FloorKind::groundGrass, -1199}, FloorPlace{FloorKind::groundGrass, 0},
     FloorPlace{FloorKind::ground3, -1350, 80}, FloorPlace{FloorKind::ground3, 1050, 80}};
 constexpr std::array kCountryFloor{
-    FloorPlace{FloorKind::ground, -2400}, FloorPlace{FloorKind::ground, 0},
+    FloorPlace{FloorKind::ground, -2399}, FloorPlace{FloorKind::ground, 0},
     FloorPlace{FloorKind::groundGrass, -600}, FloorPlace{FloorKind::ground3, -1350, 80},
     FloorPlace{FloorKind::ground3, 1050, 80}};
 
