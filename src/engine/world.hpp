@@ -2,6 +2,7 @@
 // The world of one scene: its entities in creation order, the frame's phases, queries,
 // freezing, contacts, the view, input, sound, storage and the random streams.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -45,7 +46,11 @@ class KindRange {
  public:
   class iterator {
    public:
-    iterator(const std::vector<Entity*>* v, std::size_t i) : v_(v), i_(i) { skip(); }
+    // `end` marks the sentinel: it stays "the end" however far the list grows meanwhile.
+    iterator(const std::vector<Entity*>* v, std::size_t i, bool end = false)
+        : v_(v), i_(i), end_(end) {
+      if (!end_) skip();
+    }
     K& operator*() const { return static_cast<K&>(*(*v_)[i_]); }
     K* operator->() const { return static_cast<K*>((*v_)[i_]); }
     iterator& operator++() {
@@ -53,7 +58,10 @@ class KindRange {
       skip();
       return *this;
     }
-    bool operator==(const iterator& o) const { return at_end() == o.at_end(); }
+    bool operator==(const iterator& o) const {
+      if (end_ || o.end_) return (end_ || at_end()) && (o.end_ || o.at_end());
+      return i_ == o.i_;
+    }
 
    private:
     bool at_end() const { return i_ >= v_->size(); }
@@ -62,10 +70,11 @@ class KindRange {
     }
     const std::vector<Entity*>* v_;
     std::size_t i_;
+    bool end_;
   };
   explicit KindRange(const std::vector<Entity*>* v) : v_(v) {}
   iterator begin() const { return iterator(v_, 0); }
-  iterator end() const { return iterator(v_, v_->size()); }
+  iterator end() const { return iterator(v_, 0, true); }
 
  private:
   const std::vector<Entity*>* v_;
@@ -210,7 +219,8 @@ class World {
   std::unique_ptr<platform::Storage> fallbackStorage_;
   std::unique_ptr<platform::Leaderboard> offlineBoard_;
   std::vector<std::unique_ptr<Entity>> entities_;
-  mutable std::vector<std::vector<Entity*>> byKind_;
+  // A deque, so growing it for a new kind never moves the lists a KindRange is walking.
+  mutable std::deque<std::vector<Entity*>> byKind_;
   std::vector<std::vector<bool>> contacts_;
   EntityId nextId_ = 1;
   std::size_t nextOrder_ = 0;

@@ -122,3 +122,36 @@ TEST(Entities, FreezeAllExceptThenActivateByKind) {
 
 }  // namespace
 }  // namespace hop::test
+
+namespace hop::test {
+namespace {
+
+class Dropper : public engine::Entity {
+ public:
+  static constexpr std::string_view kKind = "dropperT";
+};
+
+// A kind first created while another kind's entities are being walked.
+class FirstOfItsKind : public engine::Entity {
+ public:
+  static constexpr std::string_view kKind = "firstOfItsKindT";
+};
+
+TEST(Entities, WalkingAKindSurvivesCreatingEntitiesOfNewKindsAndOfTheSameKind) {
+  Harness h([](engine::World& w) {
+    for (int i = 0; i < 3; ++i) w.create<Dropper>(i, 0);
+  });
+  h.step();
+  int seen = 0;
+  for (Dropper& d : h.world().each<Dropper>()) {
+    ++seen;
+    h.world().create<FirstOfItsKind>(d.x, 1);
+    for (int k = 0; k < 40; ++k) h.world().create<Recorder>(0, 0, "r", nullptr);
+    if (seen == 1) h.world().create<Dropper>(99, 0);  // joins the walk at its end
+  }
+  EXPECT_EQ(seen, 4);
+  EXPECT_EQ(h.world().count<FirstOfItsKind>(), 4);
+}
+
+}  // namespace
+}  // namespace hop::test
