@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,11 @@
 
 namespace hop::test {
 
+// A fresh folder of the test's own; the fixtures remove it whole when they end, so failing to
+// make one must never fall back to a shared folder.
 inline std::filesystem::path makeTempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "hop_core_XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return std::filesystem::temp_directory_path();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
   return pattern;
 }
 
