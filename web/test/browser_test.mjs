@@ -94,11 +94,11 @@ async function checkTouchPlay(page, cdp) {
     }
     check(name, outcome);
   }
-  // A figure may slide a little after letting go; it must come to rest.
-  const rest = run.after.slice(-10);
-  const settled = rest.length === 10 && rest.every((s) => s.x === rest[0].x);
+  // Read back as the zones' key state: the figure may still slide after letting go, braking or
+  // knocked back by an enemy.
+  const stillHeld = (await page.evaluate(() => window.hoplite.zones())).filter((z) => z.held);
   check('lifting every finger lets go of the zones',
-        settled || `x still changing after release: ${run.after.map((s) => s.x)}`);
+        stillHeld.length === 0 || `still held: ${stillHeld.map((z) => z.key)}`);
 }
 
 async function checkKeys(page) {

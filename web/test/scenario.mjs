@@ -29,7 +29,9 @@ const firstMap = {
   scene: 'map:1',
   seed: 1,
   figure: 'player',
-  settleMs: 6000, // the map's title card goes first
+  // The cover lifts at about frame 214; the hold then ends before the first soldier (spawned
+  // at frame 300, 600 or more away) can reach him, so no blow moves him during the checks.
+  settleMs: 4000,
   hold: 'right',
   taps: ['space', 'up'],
   holdMs: 1800,
