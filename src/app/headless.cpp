@@ -28,14 +28,9 @@ double msSince(Clock::time_point t) {
 
 bool loadScript(const Options& o, InputScript& script) {
   if (o.inputFile.empty()) return true;
-  std::ifstream in(o.inputFile);
-  if (!in) {
-    std::cerr << "hoplite: cannot read the input file '" << o.inputFile << "'\n";
-    return false;
-  }
-  auto parsed = parseInputScript(in);
+  auto parsed = loadInputScript(o.inputFile);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "hoplite: " << o.inputFile << ": " << *error << "\n";
+    std::cerr << "hoplite: " << *error << "\n";
     return false;
   }
   script = std::move(std::get<InputScript>(parsed));

@@ -90,7 +90,8 @@ TEST_F(Headless, BadInputStopsBeforeRunningWithTheLineNumber) {
 
 TEST_F(Headless, BadArgumentsAndMissingFilesFailClearly) {
   const std::string cases[] = {"--headless --frames -3", "--headless --display 12",
-                               "--headless --input /nonexistent/in.txt", "--headless --what"};
+                               "--headless --input /nonexistent/in.txt", "--headless --what",
+                               "--headless --input " + dir.string()};
   for (const std::string& c : cases) {
     EXPECT_NE(run(c), 0) << c;
     EXPECT_FALSE(read(dir / "err.txt").empty()) << c;
