@@ -11,9 +11,10 @@
 #include "app/input_script.hpp"
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
-#include "platform/headless/logging_audio.hpp"
+#include "engine/durable_file.hpp"
 #include "platform/headless/png.hpp"
 #include "platform/headless/soft_renderer.hpp"
+#include "platform/null_audio.hpp"
 #include "platform/null_renderer.hpp"
 
 namespace hop::app {
@@ -81,7 +82,7 @@ int runHeadless(const Options& o) {
     }
   } cleanup{o.saveDir.empty() ? folder : std::filesystem::path()};
   platform::FolderStorage storage(folder);
-  platform::LoggingAudio audio;
+  platform::NullAudio audio;
   platform::OfflineLeaderboard board;
   engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),
                             static_cast<double>(o.displayH)};
@@ -126,6 +127,10 @@ int runHeadless(const Options& o) {
     stats.add(updateMs, drawMs);
     if (wantsDump(o, f, dumpAt)) {
       dump << dumpState(runtime->world(), runtime->world().sound().takeLog()) << '\n';
+      // No dump reads the log after the last listed one.
+      if (o.dumpEvery == 0 && !dumpAt.empty() && f == *dumpAt.rbegin()) {
+        runtime->world().sound().setLogging(false);
+      }
     }
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
@@ -134,7 +139,7 @@ int runHeadless(const Options& o) {
     std::cerr << "hoplite: writing the dump file failed\n";
     status = 1;
   }
-  if (o.stats) std::cout << stats.report(wall);
+  if (o.stats) std::cout << stats.report(wall, engine::failedWriteCount());
   return status;
 }
 
