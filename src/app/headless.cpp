@@ -11,9 +11,10 @@
 #include "app/input_script.hpp"
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
-#include "platform/headless/logging_audio.hpp"
+#include "engine/durable_file.hpp"
 #include "platform/headless/png.hpp"
 #include "platform/headless/soft_renderer.hpp"
+#include "platform/null_audio.hpp"
 #include "platform/null_renderer.hpp"
 
 namespace hop::app {
@@ -28,14 +29,9 @@ double msSince(Clock::time_point t) {
 
 bool loadScript(const Options& o, InputScript& script) {
   if (o.inputFile.empty()) return true;
-  std::ifstream in(o.inputFile);
-  if (!in) {
-    std::cerr << "hoplite: cannot read the input file '" << o.inputFile << "'\n";
-    return false;
-  }
-  auto parsed = parseInputScript(in);
+  auto parsed = loadInputScript(o.inputFile);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "hoplite: " << o.inputFile << ": " << *error << "\n";
+    std::cerr << "hoplite: " << *error << "\n";
     return false;
   }
   script = std::move(std::get<InputScript>(parsed));
@@ -86,7 +82,7 @@ int runHeadless(const Options& o) {
     }
   } cleanup{o.saveDir.empty() ? folder : std::filesystem::path()};
   platform::FolderStorage storage(folder);
-  platform::LoggingAudio audio;
+  platform::NullAudio audio;
   platform::OfflineLeaderboard board;
   engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),
                             static_cast<double>(o.displayH)};
@@ -131,6 +127,10 @@ int runHeadless(const Options& o) {
     stats.add(updateMs, drawMs);
     if (wantsDump(o, f, dumpAt)) {
       dump << dumpState(runtime->world(), runtime->world().sound().takeLog()) << '\n';
+      // No dump reads the log after the last listed one.
+      if (o.dumpEvery == 0 && !dumpAt.empty() && f == *dumpAt.rbegin()) {
+        runtime->world().sound().setLogging(false);
+      }
     }
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
@@ -139,7 +139,7 @@ int runHeadless(const Options& o) {
     std::cerr << "hoplite: writing the dump file failed\n";
     status = 1;
   }
-  if (o.stats) std::cout << stats.report(wall);
+  if (o.stats) std::cout << stats.report(wall, engine::failedWriteCount());
   return status;
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 namespace hop::app {
@@ -47,17 +49,17 @@ bool toTouchType(const std::string& s, InputEvent::Type& t) {
 
 // One non-empty line without its comment; returns an error message or "".
 std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, InputEvent& e) {
-  if (!toCount(w[0], frame)) return "the frame '" + w[0] + "' is not a whole number";
+  if (!toCount(w[0], frame)) return "the frame " + quoteWord(w[0]) + " is not a whole number";
   if (w.size() < 2) return "missing event after the frame";
   if (w[1] == "key") {
     if (w.size() != 4) return "expected: F key left|right|up|space down|up";
-    if (!toKey(w[2], e.key)) return "unknown key '" + w[2] + "'";
+    if (!toKey(w[2], e.key)) return "unknown key " + quoteWord(w[2]);
     if (w[3] == "down")
       e.type = InputEvent::Type::keyDown;
     else if (w[3] == "up")
       e.type = InputEvent::Type::keyUp;
     else
-      return "a key goes down or up, not '" + w[3] + "'";
+      return "a key goes down or up, not " + quoteWord(w[3]);
     return "";
   }
   std::size_t at = 2;
@@ -73,10 +75,10 @@ std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, I
     e.primary = false;
     at = 3;
   } else {
-    return "unknown event '" + w[1] + "' (key, touch or finger)";
+    return "unknown event " + quoteWord(w[1]) + " (key, touch or finger)";
   }
   if (w.size() != at + 3) return "expected: down|move|up X Y";
-  if (!toTouchType(w[at], e.type)) return "a touch goes down, move or up, not '" + w[at] + "'";
+  if (!toTouchType(w[at], e.type)) return "a touch goes down, move or up, not " + quoteWord(w[at]);
   if (!toNumber(w[at + 1], e.x) || !toNumber(w[at + 2], e.y)) return "X and Y must be numbers";
   return "";
 }
@@ -99,6 +101,41 @@ std::variant<InputScript, std::string> parseInputScript(std::istream& in) {
     script[frame].push_back(e);
   }
   return script;
+}
+
+std::variant<InputScript, std::string> loadInputScript(const std::filesystem::path& file) {
+  const std::string name = "the input file '" + file.string() + "'";
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return name + " is a folder";
+  std::ifstream in(file);
+  if (!in) return "cannot read " + name;
+  auto parsed = parseInputScript(in);
+  // A read that fails part way (EIO, EISDIR) sets the bad bit; what came before is not the
+  // whole script.
+  if (in.bad()) return "reading " + name + " failed";
+  if (auto* error = std::get_if<std::string>(&parsed)) return file.string() + ": " + *error;
+  return parsed;
+}
+
+std::string quoteWord(std::string_view word) {
+  constexpr std::size_t kShown = 40;
+  std::string out = "'";
+  for (const char c : word.substr(0, kShown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '\'') {
+      out += '\\';
+      out += c;
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+      out += hex;
+    }
+  }
+  out += '\'';
+  if (word.size() > kShown) out += "... (" + std::to_string(word.size()) + " bytes)";
+  return out;
 }
 
 }  // namespace hop::app

@@ -6,9 +6,11 @@
 // F is the global frame whose input phase receives the event; X, Y are overlay units.
 // '#' starts a comment; lines for one frame apply in file order.
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,7 +20,15 @@ namespace hop::app {
 
 using InputScript = std::map<std::uint64_t, std::vector<platform::InputEvent>>;
 
-// The whole script, or "line N: what is wrong".
+// The whole script, or "line N: what is wrong" (a bad word is quoted short and escaped).
 std::variant<InputScript, std::string> parseInputScript(std::istream& in);
+
+// The script in a file, or what is wrong with it; a folder or a file that cannot be read
+// is an error, never an empty script.
+std::variant<InputScript, std::string> loadInputScript(const std::filesystem::path& file);
+
+// `word` in quotes for a message: at most its first 40 bytes, anything but printable ASCII
+// escaped, and its length when cut.
+std::string quoteWord(std::string_view word);
 
 }  // namespace hop::app

@@ -4,11 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 
 namespace hop::engine {
 namespace {
+
+std::atomic<std::uint64_t> failedWrites{0};
+
+bool failed() {
+  ++failedWrites;
+  return false;
+}
 
 // Closes the descriptor on every path out of a function.
 class Fd {
@@ -90,7 +98,7 @@ bool ensureFolder(const std::filesystem::path& folder) {
   if (folder.empty()) return true;
   std::error_code error;
   const bool created = std::filesystem::create_directories(folder, error);
-  if (error) return false;
+  if (error) return failed();
   if (created) syncFolder(folder.parent_path());
   return true;
 }
@@ -99,15 +107,19 @@ bool replaceFileDurably(const std::filesystem::path& target, const std::filesyst
                         std::string_view content) {
   if (!writeSyncedFile(temp, content)) {
     ::unlink(temp.c_str());
-    return false;
+    return failed();
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return failed();
   }
   // The new file is in place now; a failed folder sync cannot bring the old one back.
   syncFolder(target.parent_path());
   return true;
+}
+
+std::uint64_t failedWriteCount() {
+  return failedWrites.load();
 }
 
 }  // namespace hop::engine

@@ -1,6 +1,7 @@
 #pragma once
 // Small-file I/O for saved data: bounded reads and crash-safe replaces.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,5 +21,9 @@ bool ensureFolder(const std::filesystem::path& folder);
 // `target`, and the folder is synced. On false `target` is untouched.
 bool replaceFileDurably(const std::filesystem::path& target, const std::filesystem::path& temp,
                         std::string_view content);
+
+// How many durable writes (and folders made for them) have failed in this process, for the
+// runner's --stats.
+std::uint64_t failedWriteCount();
 
 }  // namespace hop::engine

@@ -90,11 +90,27 @@ TEST_F(Headless, BadInputStopsBeforeRunningWithTheLineNumber) {
 
 TEST_F(Headless, BadArgumentsAndMissingFilesFailClearly) {
   const std::string cases[] = {"--headless --frames -3", "--headless --display 12",
-                               "--headless --input /nonexistent/in.txt", "--headless --what"};
+                               "--headless --input /nonexistent/in.txt", "--headless --what",
+                               "--headless --input " + dir.string()};
   for (const std::string& c : cases) {
     EXPECT_NE(run(c), 0) << c;
     EXPECT_FALSE(read(dir / "err.txt").empty()) << c;
   }
+}
+
+// Banking writes the coin bank within 700 frames; a save folder that is a file fails every
+// write, the run goes on and --stats counts them.
+TEST_F(Headless, StatsCountTheSavesThatFailed) {
+  auto failedSaves = [&](const fs::path& saveDir) {
+    const std::string args = "--headless --scene map:0 --frames 700 --stats --save-dir ";
+    EXPECT_EQ(run(args + saveDir.string()), 0) << read(dir / "err.txt");
+    const std::string out = read(dir / "out.txt");
+    const auto at = out.find("failed saves: ");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 14));
+  };
+  EXPECT_EQ(failedSaves(dir / "save"), 0);
+  write(dir / "plain", "not a folder");
+  EXPECT_GT(failedSaves(dir / "plain"), 0);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include "app/options.hpp"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/input_script.hpp"
@@ -113,6 +116,57 @@ TEST(InputScript, BadLinesNameTheirLineNumber) {
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.text;
     EXPECT_EQ(std::get<std::string>(parsed).rfind(c.line, 0), 0u) << std::get<std::string>(parsed);
   }
+}
+
+// A message stays one short line of plain text whatever the word it quotes.
+TEST(InputScript, ABadWordIsQuotedAtMostFortyBytesAndEscaped) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const std::string huge(1'000'000, 'A');
+  const std::string forty(40, 'b');
+  const Case cases[] = {
+      {"5 key " + huge + " down\n",
+       "line 1: unknown key '" + huge.substr(0, 40) + "'... (1000000 bytes)"},
+      {"5 key " + forty + " down\n", "line 1: unknown key '" + forty + "'"},
+      {std::string("5 key left dow") + '\0' + "n\n",
+       "line 1: a key goes down or up, not 'dow\\x00n'"},
+      {"x\a\x1b[2J key left down\n", "line 1: the frame 'x\\x07\\x1b[2J' is not a whole number"},
+      {"5 key it's\\ down\n", "line 1: unknown key 'it\\'s\\\\'"},
+      {"5 key gauche\xC3\xA9 down\n", "line 1: unknown key 'gauche\\xc3\\xa9'"},
+      {"5 touch press\x7f 1 2\n", "line 1: a touch goes down, move or up, not 'press\\x7f'"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.text);
+    auto parsed = parseInputScript(in);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.error;
+    EXPECT_EQ(std::get<std::string>(parsed), c.error);
+  }
+}
+
+TEST(InputScript, AFolderOrAMissingFileIsAnErrorNeverAnEmptyScript) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "hop_script_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  std::ofstream(dir / "good.txt") << "7 key up down\n";
+  std::ofstream(dir / "bad.txt") << "7 key up down\n8 key up sideways\n";
+
+  auto folder = loadInputScript(dir);
+  ASSERT_TRUE(std::holds_alternative<std::string>(folder));
+  EXPECT_NE(std::get<std::string>(folder).find("is a folder"), std::string::npos);
+  auto missing = loadInputScript(dir / "missing.txt");
+  ASSERT_TRUE(std::holds_alternative<std::string>(missing));
+  EXPECT_NE(std::get<std::string>(missing).find("cannot read"), std::string::npos);
+  auto bad = loadInputScript(dir / "bad.txt");
+  ASSERT_TRUE(std::holds_alternative<std::string>(bad));
+  EXPECT_EQ(std::get<std::string>(bad),
+            (dir / "bad.txt").string() + ": line 2: a key goes down or up, not 'sideways'");
+  auto good = loadInputScript(dir / "good.txt");
+  ASSERT_TRUE(std::holds_alternative<InputScript>(good));
+  EXPECT_EQ(std::get<InputScript>(good).at(7).size(), 1u);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/renderer.hpp"
+#include "test_names.hpp"
 
 namespace hop::art {
 namespace {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {kBad, U'A'}},
                       Utf8Case{"cutShortAtEnd", "ok\xF0\x9F\x98", {U'o', U'k', kBad}},
                       Utf8Case{"embeddedNul", std::string("a\0b", 3), {U'a', U'\0', U'b'}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::nameFrom(&Utf8Case::name));
 
 TEST(FontFaces, EveryRoleNamesADejaVuFaceAtAUsableSize) {
   for (int i = 0; i < static_cast<int>(Font::count); ++i) {

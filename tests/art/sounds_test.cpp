@@ -17,6 +17,7 @@
 
 #include "art/music_seq.hpp"
 #include "art/wav.hpp"
+#include "test_names.hpp"
 
 namespace hop::art {
 namespace {
@@ -134,7 +135,7 @@ TEST_P(EverySound, IsAudibleCleanAndClickFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EverySound, ::testing::ValuesIn(kSoundNames),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& info) { return test::testName(info.param); });
 
 TEST(SoundCatalog, RapidlyRepeatedSoundsAreVeryShort) {
   const auto& sounds = AudioCatalog::sounds();

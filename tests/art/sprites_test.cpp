@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "test_names.hpp"
+
 namespace hop::art {
 namespace {
 
@@ -306,7 +308,8 @@ TEST_P(EverySprite, RendersAtItsSizeAtOneAndFourPixelsPerUnit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, EverySprite, ::testing::Range(0, kSlices));
+INSTANTIATE_TEST_SUITE_P(Slices, EverySprite, ::testing::Range(0, kSlices),
+                         test::numbered("slice"));
 
 TEST(SpriteRendering, SameArgumentsGiveTheSameBytes) {
   constexpr std::array<std::string_view, 7> kSamples{

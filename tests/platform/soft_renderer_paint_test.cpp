@@ -9,6 +9,7 @@
 
 #include "platform/headless/soft_renderer.hpp"
 #include "platform/pictures.hpp"
+#include "test_names.hpp"
 
 namespace hop::platform {
 namespace {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AlphaCase{"zero", 0, kWhite, {40, 80, 120, 255}},
                       AlphaCase{"negative", -1, kWhite, {40, 80, 120, 255}},
                       AlphaCase{"nan", kNaN, kWhite, {40, 80, 120, 255}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::nameFrom(&AlphaCase::name));
 
 TEST(SoftRendererPaint, LayersStackInCallOrder) {
   const art::Image img = paint([](SoftRenderer& r) {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteBlending,
                                            SpriteTint{"faded", kWhite, 0.4},
                                            SpriteTint{"tintedAndFaded", Color{0, 200, 255}, 0.7},
                                            SpriteTint{"overOpaque", kWhite, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::nameFrom(&SpriteTint::name));
 
 struct BarCase {
   const char* name;
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BarMeter,
                                                    Color{200, 0, 0}},
                                            BarCase{"negativeClamps", -3, false, false, {}},
                                            BarCase{"nanIsEmpty", kNaN, false, false, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::nameFrom(&BarCase::name));
 
 TEST(SoftRendererPaint, RoundRectSoftensOnlyItsCorners) {
   constexpr Color kInk{255, 255, 0};

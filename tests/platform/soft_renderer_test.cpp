@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/pictures.hpp"
+#include "test_names.hpp"
 
 namespace hop::platform {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{"swappedCorners", 20, 20, 10, 10, 17, 32, 17, 32},
                       RectCase{"thinSliver", 30.1, 40, 30.5, 41, 50, 50, 67, 67},
                       RectCase{"offsetBox", 100.2, 50.5, 130.9, 52, 167, 217, 84, 86}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::nameFrom(&RectCase::name));
 
 TEST(SoftRendererView, LetterboxesAWideScreenOnATallOutput) {
   SoftRenderer r(800, 800);  // 600 x 337.5 units at 4/3 px per unit: 450 rows, 175 above

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/map_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {400, 2, true},
                   {401, 0, false, false, 59}}},
         BankCase{"aMissingFileStartsFromZero", false, 0, {{10, 3}, {600, 0, false, false, 3}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    nameFrom(&BankCase::name));
 
 TEST(Banking, RunningTheStepAgainWithoutCoinsAddsNothing) {
   MapRun run(3);

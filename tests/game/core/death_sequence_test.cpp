@@ -7,6 +7,7 @@
 
 #include "game/core/map_run.hpp"
 #include "game/core/run_controller.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -69,7 +70,7 @@ TEST_P(DeathSequence, FreezesAllButGroundAndSceneryAndFreesTheMusic) {
   EXPECT_NEAR(run.first("clouds").x, cloudX - 120 * 0.5, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMap, DeathSequence, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(EveryMap, DeathSequence, testing::Range(0, 5), numbered("map"));
 
 TEST(DeathSequenceOnce, ASecondTriggerDeathDoesNothing) {
   MapRun run(0);

@@ -13,6 +13,7 @@
 #include "game/core/map_ends.hpp"
 #include "game/core/map_layouts.hpp"
 #include "game/core/map_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -30,6 +31,7 @@ constexpr Heights kHeights[5] = {{80, 55, 80, 142, 200, 320, 75, 231, 30},
 
 struct Display {
   double w, h, screenHeight;
+  const char* name = "";
 };
 
 class LayoutHeights : public testing::TestWithParam<std::tuple<int, Display>> {};
@@ -67,8 +69,12 @@ TEST_P(LayoutHeights, EveryPieceStandsAtItsHeightAboveTheScreensBottom) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMapBothShapes, LayoutHeights,
                          testing::Combine(testing::Range(0, 5),
-                                          testing::Values(Display{1920, 1080, 337.5},
-                                                          Display{768, 1024, 450})));
+                                          testing::Values(Display{1920, 1080, 337.5, "wide"},
+                                                          Display{768, 1024, 450, "tall"})),
+                         [](const auto& info) {
+                           return testName("map" + std::to_string(std::get<0>(info.param)) + "_" +
+                                           std::get<1>(info.param).name);
+                         });
 
 std::string spriteOf(const engine::Entity& e) {
   return art::SpriteCatalog::instance().info(e.sprite).name;

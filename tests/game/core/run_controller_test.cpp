@@ -9,6 +9,7 @@
 
 #include "game/core/map_run.hpp"
 #include "game/core/requested_fields.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(RunController, SoundLevels,
                                          SoundLevelCase{"musicOff", true, true, 0.45, 0, 0.45, 0},
                                          SoundLevelCase{"onlyLevel", true, false, 0.2, 0, 0.2, 0.3},
                                          SoundLevelCase{"outOfRange", true, true, 7, -2, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&SoundLevelCase::name));
 
 // The card rises 80 steps from frame 30, falls 80, and the cover fades 20 frames later.
 struct CardCase {

@@ -7,6 +7,7 @@
 
 #include "game/core/grounds.hpp"
 #include "game/core/map_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -63,7 +64,7 @@ TEST_P(CloudWrap, ACloudPastTheLeftMarkComesBackAtTheRight) {
 
 INSTANTIATE_TEST_SUITE_P(Scenery, CloudWrap,
                          testing::Values(WrapCase{"clouds", 60}, WrapCase{"clouds2", 1}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+                         nameFrom(&WrapCase::kind));
 
 TEST(Clouds, ACloudExactlyAtTheMarkStays) {
   MapRun run(0);

@@ -9,6 +9,7 @@
 
 #include "game/core/map_table.hpp"
 #include "game/core/spawn_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -137,7 +138,8 @@ TEST_P(BossWave, BringsTheMapsBossOneScreenWidthBesideTheSpartan) {
   EXPECT_EQ(run.arrivals.size(), before);  // nothing until a boss arms something
 }
 
-INSTANTIATE_TEST_SUITE_P(SpawnDirector, BossWave, testing::Range(0, game::kMapCount));
+INSTANTIATE_TEST_SUITE_P(SpawnDirector, BossWave, testing::Range(0, game::kMapCount),
+                         numbered("map"));
 
 struct BarCase {
   bool heavyFirst;
@@ -192,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(SpawnDirector, HeavyOrFlyer,
                          testing::Values(BarCase{true, SpawnKind::heavy, SpawnKind::flyer},
                                          BarCase{false, SpawnKind::flyer, SpawnKind::heavy}),
                          [](const auto& info) {
-                           return std::string(info.param.heavyFirst ? "heaviesFirst"
-                                                                    : "flyersFirst");
+                           return testName(info.param.heavyFirst ? "heaviesFirst" : "flyersFirst");
                          });
 
 TEST(SpawnDirector, SixthWaveBringsArchersOrWizardsNeverBoth) {

@@ -6,6 +6,7 @@
 
 #include "game/core/map_ends.hpp"
 #include "game/enemies/enemy_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Soldier, FirstDecision,
                                          FacingCase{"justLeft", -0.01, false},
                                          FacingCase{"justRight", 0.01, true},
                                          FacingCase{"farLeft", -400, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&FacingCase::name));
 
 // Past him, the check turns it round at once.
 TEST(Approach, TurnsBackOncePastHim) {
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Soldier, ApproachJump,
                                          JumpCase{"bandEdge", 120, true, false},
                                          JumpCase{"pastBand", 131, true, false},
                                          JumpCase{"inBandLevel", 125, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&JumpCase::name));
 
 // Its health counts down by attackDamage1 a blow; exactly 0 is dead, with tolerance for the
 // sum of many small blows.
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Soldier, SoldierDeath,
                          testing::Values(DeathCase{"ten", 1, 10}, DeathCase{"tenths", 0.2, 50},
                                          DeathCase{"withPowerUp", 2.2, 5},
                                          DeathCase{"heavyHitter", 2.5, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&DeathCase::name));
 
 struct BoundsCase {
   const char* name;
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Soldier, ArenaBounds,
                                          BoundsCase{"leftWithin", false, 39.5, 39.5},
                                          BoundsCase{"rightHeld", true, 41, 38},
                                          BoundsCase{"rightWithin", true, 40, 40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&BoundsCase::name));
 
 // The earlier soldier finds the later one nearest to its right and the two step apart; the
 // later one finds itself and its moves cancel.

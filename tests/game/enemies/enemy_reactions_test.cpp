@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/enemies/enemy_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReactionCase{"chargeNoSwing", kCharge, 3, 0.75, false, 30, 0, 0, Expect::none},
         ReactionCase{"standing", &GameState::playerHold, 3, 0.5, false, 30, 0, 0, Expect::none},
         ReactionCase{"running", &GameState::playerRun, 4, 1.5, false, 30, 0, 0, Expect::none}),
-    [](const auto& info) { return std::string(info.param.name); });
+    nameFrom(&ReactionCase::name));
 
 // The spark of a stagger follows beamHit, which the first struck soldier then spends.
 struct SparkCase {
@@ -168,7 +169,11 @@ TEST_P(StaggerSpark, FollowsBeamHitThenSpendsIt) {
 INSTANTIATE_TEST_SUITE_P(Soldier, StaggerSpark,
                          testing::Values(SparkCase{0, "beamHitUpL"}, SparkCase{1, "beamHitDownL"},
                                          SparkCase{2, "beamHitUp"}, SparkCase{3, "beamHitDownL"},
-                                         SparkCase{10, nullptr}, SparkCase{11, nullptr}));
+                                         SparkCase{10, nullptr}, SparkCase{11, nullptr}),
+                         [](const auto& info) {
+                           return testName("beamHit" +
+                                           std::to_string(static_cast<int>(info.param.beamHit)));
+                         });
 
 // A charging Spartan pushes off a swing facing him at its frames 7 to 12, and nothing else.
 TEST(ParryPush, PushesASwingFacingHimAtFrames7To12) {

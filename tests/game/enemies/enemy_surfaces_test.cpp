@@ -11,6 +11,7 @@
 #include "game/core/map_run.hpp"
 #include "game/core/run_controller.hpp"
 #include "game/enemies/sword_soldier.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Soldier, DropOnto,
                                          DropCase{"ground2", Piece::ground2, true},
                                          DropCase{"highWall", Piece::highWall, true},
                                          DropCase{"highWall2", Piece::highWall2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&DropCase::name));
 
 // The floor holds a soldier even while it rises; the high platform lets it rise through and
 // then catches it on the way down.

@@ -7,6 +7,7 @@
 
 #include "game/core/map_ends.hpp"
 #include "game/enemies/enemy_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                              true},
                     BlowCase{"landingThrow", &GameState::playerSuperAir, 0, 1, 0, 30, true},
                     BlowCase{"diveCarry", &GameState::playerSuperAirHold, 3, 1, 80, 30, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    nameFrom(&BlowCase::name));
 
 // A landing throw sends it off at twice its walking speed, 5.
 TEST(Healer, ALandingThrowSendsItOffAtFive) {
@@ -172,7 +173,7 @@ TEST_P(HealerDeath, DropsOneHeartOnTheSideItFaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Healer, HealerDeath, testing::Values(false, true), [](const auto& info) {
-  return info.param ? "facingLeft" : "facingRight";
+  return testName(info.param ? "facingLeft" : "facingRight");
 });
 
 // --- the Spartan's low-health calls ---------------------------------------------------------

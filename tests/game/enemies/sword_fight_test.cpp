@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/enemies/enemy_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StrikeCase{"superSwipe", &GameState::playerSuperSwipe, 5, 1.2, 0, false},
                     StrikeCase{"superAirHold", &GameState::playerSuperAirHold, 3, 1, 40, false},
                     StrikeCase{"superAir", &GameState::playerSuperAir, 10, 1, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    nameFrom(&StrikeCase::name));
 
 // The swing lasts to its frame 28; the soldier turns again 30 frames after it started.
 TEST(SoldierSwing, EndsAtFrame28AndRecoversThreeFramesLater) {

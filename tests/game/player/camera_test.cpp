@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/player/player_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Spartan, CameraFollow,
                                          FollowCase{"takesAFasterFall", 100, -30, 30},
                                          FollowCase{"keepsItsOwnWhenFaster", 100, -10, 25},
                                          FollowCase{"notWithin60", 50, -30, 12.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&FollowCase::name));
 
 TEST(Camera, LevelWithHimItKeepsItsVelocity) {
   PlayerRun r(0);

@@ -7,6 +7,7 @@
 #include "game/player/coin.hpp"
 #include "game/player/heart.hpp"
 #include "game/player/player_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Spartan, HeartPickup,
                          testing::Values(HeartCase{45, 50, true}, HeartCase{50, 50, false},
                                          HeartCase{30, 40, true}),
                          [](const auto& info) {
-                           return "at" + std::to_string(static_cast<int>(info.param.health));
+                           return testName("at" +
+                                           std::to_string(static_cast<int>(info.param.health)));
                          });
 
 struct EndCase {
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Spartan, PickupAtMapEnd,
                                          EndCase{"coinRight", false, true},
                                          EndCase{"heartLeft", true, false},
                                          EndCase{"heartRight", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&EndCase::name));
 
 struct DropCase {
   const char* piece;
@@ -181,7 +183,7 @@ TEST_P(PickupDrop, TheHighPlatformDoesNotHoldAPickup) {
 INSTANTIATE_TEST_SUITE_P(Spartan, PickupDrop,
                          testing::Values(DropCase{"ground2", true}, DropCase{"highWall2", false},
                                          DropCase{"highWall", false}),
-                         [](const auto& info) { return std::string(info.param.piece); });
+                         nameFrom(&DropCase::piece));
 
 TEST(PickupExpiry, BlinksFromFrame900AndIsGoneAt1200) {
   PlayerRun r(0);
@@ -240,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Spartan, PickupFlight,
                                          FlightCase{"coinRightOfHim", false, 60, true, 45, 75},
                                          FlightCase{"heartHeFacesLeft", true, 60, true, 115, 135},
                                          FlightCase{"heartHeFacesRight", true, -60, false, 45, 75}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&FlightCase::name));
 
 // The arc bends towards straight down and speeds up 0.05 a frame.
 TEST(PickupFlight, TheArcBendsDownAndSpeedsUp) {

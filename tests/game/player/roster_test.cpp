@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/player/player_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Spartan, Roster,
                                          RosterCase{5, "purple", 1.25, 5.5, 8, 5},
                                          RosterCase{6, "playerLeg", 1.15, 5.25, 6, 5.2},
                                          RosterCase{7, "med", 1.2, 5.35, 9, 5}),
-                         [](const auto& info) { return std::string(info.param.who); });
+                         nameFrom(&RosterCase::who));
 
 TEST(Roster, AnUnusableChoiceIsSpartanZero) {
   for (double bad : {8.0, -1.0, 2.5}) {
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PowerUpCase{"attackDamage", 0, 0, 1, 1, 4, 8, 10, 2.5, 7.3},
                     PowerUpCase{"all", 1, 1, 1, 6, 5, 9, 3, 2.35, 7.05},
                     PowerUpCase{"onlyOneCounts", 2, 0.5, 0, 0, 4, 8, 10, 1, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    nameFrom(&PowerUpCase::name));
 
 }  // namespace
 }  // namespace hop::test

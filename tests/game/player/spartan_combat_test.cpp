@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/player/player_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Spartan, TwoQuickPresses,
                          testing::Values(QuickCase{"spartan0", 0, false, 10},
                                          QuickCase{"spartan6", 6, false, 6},
                                          QuickCase{"attackSpeed", 4, true, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&QuickCase::name));
 
 TEST(Swing, APressLetGoBeforeTheSwingMayCutInIsForgotten) {
   PlayerRun r(0);
@@ -136,7 +137,9 @@ TEST_P(SuperHold, TwentyFramesOfHoldChargeAndTheReleaseSwipes) {
 INSTANTIATE_TEST_SUITE_P(Spartan, SuperHold,
                          testing::Values(HoldCase{5, false}, HoldCase{19, false},
                                          HoldCase{20, true}, HoldCase{45, true}),
-                         [](const auto& info) { return "held" + std::to_string(info.param.held); });
+                         [](const auto& info) {
+                           return testName("held" + std::to_string(info.param.held));
+                         });
 
 // Released at R: frame 12 (the launch) is reached for frame R + 10, the rise comes at R + 13,
 // and 24 frames after the rise the super is over.
@@ -201,7 +204,7 @@ TEST_P(HitCancelsSuper, NoRiseComesAndGoSuperIsClear) {
 INSTANTIATE_TEST_SUITE_P(Spartan, HitCancelsSuper,
                          testing::Values(CancelCase{"duringTheCharge", 25, 30},
                                          CancelCase{"duringTheSwipe", 35, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&CancelCase::name));
 
 struct DiveCase {
   const char* name;
@@ -249,7 +252,7 @@ TEST_P(DiveLanding, LandsIntoTheSlamAndEndsOrCharges) {
 
 INSTANTIATE_TEST_SUITE_P(Spartan, DiveLanding,
                          testing::Values(DiveCase{"keyReleased", false}, DiveCase{"keyHeld", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&DiveCase::name));
 
 struct SteerCase {
   const char* name;
@@ -279,7 +282,7 @@ TEST_P(SteerAfterSwing, RunningReturnsTwentyFramesAfterASwingUnlessItCharges) {
 INSTANTIATE_TEST_SUITE_P(Spartan, SteerAfterSwing,
                          testing::Values(SteerCase{"released", false, true},
                                          SteerCase{"charging", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&SteerCase::name));
 
 }  // namespace
 }  // namespace hop::test

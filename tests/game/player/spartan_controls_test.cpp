@@ -4,6 +4,7 @@
 
 #include "game/core/scenery.hpp"
 #include "game/player/player_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Spartan, TouchZone,
                                          ZoneCase{"jump", 540, 250, "holdingUp"},
                                          ZoneCase{"middleFifth", 300, 300, ""},
                                          ZoneCase{"upperHalf", 180, 150, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&ZoneCase::name));
 
 // Holding a zone with one finger while tapping another with a second.
 TEST(TouchZones, TwoFingersRunAndJumpTogether) {
@@ -135,7 +136,7 @@ TEST_P(Parallax, EachSlideStepShiftsTheSceneryByItsShare) {
 INSTANTIATE_TEST_SUITE_P(Spartan, Parallax,
                          testing::Values(ShiftCase{"right", Key::right, 4, 0.6},
                                          ShiftCase{"left", Key::left, -4, 0.55}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&ShiftCase::name));
 
 TEST(Parallax, WithoutABackgroundCliff7TheEighthStays) {
   PlayerRun r(0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/player/player_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  true,
                  {{"spr_attDamageIcon", 32}, {"spr_attSpeedIcon", 77}, {"spr_agilityIcon", 124}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    nameFrom(&IconCase::name));
 
 TEST(Counters, HealthMeterAndCoinCounterWhereTheyBelong) {
   PlayerRun r(0);

@@ -6,6 +6,7 @@
 #include "game/core/map_ends.hpp"
 #include "game/core/map_layouts.hpp"
 #include "game/player/player_run.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Spartan, SecondJump,
                                          SecondJumpCase{4, true}, SecondJumpCase{5, false},
                                          SecondJumpCase{12, false}),
                          [](const auto& info) {
-                           return "after" + std::to_string(info.param.delay);
+                           return testName("after" + std::to_string(info.param.delay));
                          });
 
 // Releasing up while rising keeps 30% of the speed; while falling it changes nothing. Each
@@ -153,7 +154,7 @@ TEST_P(LungeJump, AJumpCapsTheLungeAtRunningSpeed) {
 INSTANTIATE_TEST_SUITE_P(Spartan, LungeJump,
                          testing::Values(LungeCase{"capped", false, 4},
                                          LungeCase{"belowAgilitySpeed", true, 4.6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&LungeCase::name));
 
 struct MapEndCase {
   int map;
@@ -187,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Spartan, MapEndStop,
                          testing::Values(MapEndCase{0, true}, MapEndCase{0, false},
                                          MapEndCase{2, true}, MapEndCase{3, false}),
                          [](const auto& info) {
-                           return "map" + std::to_string(info.param.map) +
-                                  (info.param.right ? "Right" : "Left");
+                           return testName("map" + std::to_string(info.param.map) +
+                                           (info.param.right ? "Right" : "Left"));
                          });
 
 struct BlockSideCase {
@@ -235,13 +236,15 @@ TEST_P(BlockSide, RunningIntoARaisedBlockJittersAndNeverPasses) {
   EXPECT_GT(stepsIn, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spartan, BlockSide,
-    testing::Values(BlockSideCase{"highWall2", true, -0.3}, BlockSideCase{"highWall2", false, 0.25},
-                    BlockSideCase{"highWall", true, 0}, BlockSideCase{"highWall", false, 0.25}),
-    [](const auto& info) {
-      return std::string(info.param.kind) + (info.param.fromLeft ? "FromLeft" : "FromRight");
-    });
+INSTANTIATE_TEST_SUITE_P(Spartan, BlockSide,
+                         testing::Values(BlockSideCase{"highWall2", true, -0.3},
+                                         BlockSideCase{"highWall2", false, 0.25},
+                                         BlockSideCase{"highWall", true, 0},
+                                         BlockSideCase{"highWall", false, 0.25}),
+                         [](const auto& info) {
+                           return testName(std::string(info.param.kind) +
+                                           (info.param.fromLeft ? "FromLeft" : "FromRight"));
+                         });
 
 // His weapon reaches 105 ahead, but only his body stands against a block: a swing next to one
 // lunges in full.
@@ -331,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Spartan, LandingOnGround,
                          testing::Values(GroundCase{"ground", 0}, GroundCase{"groundGrass", 1},
                                          GroundCase{"ground2", 0}, GroundCase{"ground3", 0},
                                          GroundCase{"highWall", 0}, GroundCase{"highWall2", 0}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+                         nameFrom(&GroundCase::kind));
 
 // Running: full speed at once, braking 0.4 a frame on release (0.08 in the air).
 TEST(SpartanRun, RunsAtOnceAndBrakesOnRelease) {

@@ -4,6 +4,7 @@
 
 #include "game/player/player_run.hpp"
 #include "game/player/sparks.hpp"
+#include "test_names.hpp"
 
 namespace hop::test {
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Spartan, TakeHit,
                                                  {5, 12, game::Side::left, game::Turn::keep, false,
                                                   game::HitSpark::beamHitUpPlayerL, 25, 30},
                                                  false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         nameFrom(&HitCase::name));
 
 // After a hit a swing may start again after 20 frames and running after 30.
 TEST(TakeHit, RecoverySwingAfter20RunningAfter30) {

@@ -1,0 +1,73 @@
+// The runner's --stats figures: percentiles kept in constant memory must read as those of
+// the whole list of frame costs.
+#include "app/frame_stats.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace hop::app {
+namespace {
+
+// The cost at rank p * (n - 1) of the sorted list.
+double exact(std::vector<double> costs, double p) {
+  std::sort(costs.begin(), costs.end());
+  return costs[static_cast<std::size_t>(std::floor(p * static_cast<double>(costs.size() - 1)))];
+}
+
+std::vector<double> spread() {
+  std::vector<double> v;  // 0.0002 ms to 20 ms, evenly on a log scale
+  for (int i = 0; i < 10000; ++i) v.push_back(0.0002 * std::pow(1e5, i / 9999.0));
+  return v;
+}
+
+std::vector<double> slowTail() {
+  std::vector<double> v(9850, 0.3);  // 1.5% of the frames slow: the p99 is one of them
+  v.insert(v.end(), 150, 8.0);
+  return v;
+}
+
+TEST(FrameStats, PercentilesReadAsThoseOfTheWholeListWithinHalfAPercent) {
+  struct Case {
+    const char* name;
+    std::vector<double> costs;
+  };
+  const Case cases[] = {{"spread", spread()},
+                        {"slowTail", slowTail()},
+                        {"one", {0.25}},
+                        {"twoFarApart", {0.001, 1000}},
+                        {"allEqual", std::vector<double>(500, 0.0042)}};
+  for (const Case& c : cases) {
+    CostHistogram h;
+    for (double ms : c.costs) h.add(ms);
+    EXPECT_EQ(h.count(), c.costs.size()) << c.name;
+    for (double p : {0.0, 0.5, 0.9, 0.99, 1.0}) {
+      const double want = exact(c.costs, p);
+      EXPECT_NEAR(h.percentile(p), want, 0.005 * want) << c.name << " p" << p;
+    }
+  }
+}
+
+TEST(FrameStats, CostsOutsideTheRangeCountAtItsEnds) {
+  CostHistogram h;
+  EXPECT_EQ(h.percentile(0.5), 0);  // nothing yet
+  for (double ms : {0.0, 1e-9, 5.0, 1e7}) h.add(ms);
+  EXPECT_EQ(h.count(), 4u);
+  EXPECT_EQ(h.percentile(0), 0);
+  EXPECT_NEAR(h.percentile(2.0 / 3), 5.0, 0.025);
+  EXPECT_EQ(h.percentile(1), 1e7);
+}
+
+TEST(FrameStats, ReportGivesFramesRateCostsAndFailedSaves) {
+  FrameStats s;
+  for (int i = 0; i < 3; ++i) s.add(0.5, 0.25);
+  EXPECT_EQ(s.report(2, 4),
+            "frames: 3\nwall time: 2.000 s\nsimulated fps: 1.5\n"
+            "update ms: median 0.5000, p99 0.5000\ndraw ms: median 0.2500, p99 0.2500\n"
+            "failed saves: 4\n");
+}
+
+}  // namespace
+}  // namespace hop::app
