@@ -4,8 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
-#include <system_error>
-#include <thread>
 
 namespace hop::platform {
 
@@ -60,7 +58,8 @@ double alignShift(HAlign align, double width) {
 
 SoftRenderer::SoftRenderer(int outputWidth, int outputHeight)
     : canvas_(std::clamp(outputWidth, 1, kMaxSide), std::clamp(outputHeight, 1, kMaxSide)),
-      finished_(canvas_.width, canvas_.height) {
+      finished_(canvas_.width, canvas_.height),
+      pool_(std::make_unique<WorkerPool>(WorkerPool::helpersFor(kMaxThreads))) {
   raster::clear(finished_, {0, 0, finished_.width, finished_.height}, kBlack);
   setView(kVirtualWidth, kVirtualWidth * canvas_.height / canvas_.width);
   finishedViewport_ = viewport_;
@@ -109,22 +108,11 @@ void SoftRenderer::end() {
   // threads share the bands.
   const int bands = (canvas_.height + kBandRows - 1) / kBandRows;
   std::atomic<int> next{0};
-  const auto worker = [&] {
+  pool_->run([&] {
     for (int b = next++; b < bands; b = next++) {
       paintBand({0, b * kBandRows, canvas_.width, std::min(canvas_.height, (b + 1) * kBandRows)});
     }
-  };
-  const unsigned threads =
-      std::clamp(std::thread::hardware_concurrency(), 1u, std::min<unsigned>(kMaxThreads, bands));
-  {
-    std::vector<std::jthread> helpers;
-    try {
-      for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(worker);
-    } catch (const std::system_error&) {
-      // No more threads to be had: the ones running (and this one) share the bands.
-    }
-    worker();
-  }
+  });
   ops_.clear();
   std::swap(canvas_, finished_);
   finishedViewport_ = viewport_;

@@ -2,7 +2,7 @@
 // A renderer that paints into an RGBA picture in memory: screenshots of headless runs and the
 // pictures tests look at. The virtual screen fills the output as far as its aspect allows,
 // centred between black bars. Calls between begin() and end() are collected and painted at
-// end(), several bands of rows at a time.
+// end(), several bands of rows at a time on helper threads started with the renderer.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -16,6 +16,7 @@
 #include "art/image.hpp"
 #include "platform/headless/soft_raster.hpp"
 #include "platform/renderer.hpp"
+#include "platform/worker_pool.hpp"
 
 namespace hop::platform {
 
@@ -76,6 +77,7 @@ class SoftRenderer : public Renderer {
   std::array<FontSlot, static_cast<std::size_t>(art::Font::count)> fonts_;
   std::map<SnapshotId, Pixels> snapshots_;
   SnapshotId nextSnapshot_ = 1;
+  std::unique_ptr<WorkerPool> pool_;
 };
 
 }  // namespace hop::platform
