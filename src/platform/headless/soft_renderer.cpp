@@ -61,7 +61,7 @@ SoftRenderer::SoftRenderer(int outputWidth, int outputHeight)
       finished_(canvas_.width, canvas_.height),
       pool_(std::make_unique<WorkerPool>(WorkerPool::helpersFor(kMaxThreads))),
       loader_(std::make_unique<SpriteLoader>(SpriteLoader::Options{
-          1, [](art::Image straight) { return raster::premultiplied(straight); }})) {
+          1, [](art::Image straight) { return raster::premultiplied(std::move(straight)); }})) {
   raster::clear(finished_, {0, 0, finished_.width, finished_.height}, kBlack);
   setView(kVirtualWidth, kVirtualWidth * canvas_.height / canvas_.width);
   finishedViewport_ = viewport_;
