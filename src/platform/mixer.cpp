@@ -30,6 +30,26 @@ void slew(float& value, float target) {
   }
 }
 
+// Music samples in [-1, 1] map to [-kTrackScale, kTrackScale], rounded to the nearest step.
+constexpr float kTrackScale = 32767.0f;
+
+// What a cache keeps of a rendered sound: the floats themselves, or a track's 16-bit steps.
+template <class Stored>
+Stored toStored(std::vector<float>&& s);
+
+template <>
+std::vector<float> toStored(std::vector<float>&& s) {
+  return std::move(s);
+}
+
+template <>
+std::vector<std::int16_t> toStored(std::vector<float>&& s) {
+  std::vector<std::int16_t> out(s.size());
+  std::transform(s.begin(), s.end(), out.begin(),
+                 [](float x) { return static_cast<std::int16_t>(std::lround(x * kTrackScale)); });
+  return out;
+}
+
 float softKnee(float y) {
   const float a = std::fabs(y);
   if (a <= kKnee) return y;
@@ -60,7 +80,7 @@ void Mixer::preload(std::vector<int> tracks, std::vector<int> sounds) {
 void Mixer::preloadAll(std::vector<int> tracks, std::vector<int> sounds) {
   for (int t : tracks) {
     if (quit_) break;
-    const Samples* s = cached(musicCache_, sources_.music, t);
+    const Track* s = cached(musicCache_, sources_.music, t);
     std::lock_guard lock(mutex_);
     if (s && wantedTrack_ == t) {
       startMusicLocked(s, wantedGain_);
@@ -76,7 +96,7 @@ void Mixer::preloadAll(std::vector<int> tracks, std::vector<int> sounds) {
     int wanted = -1;
     {
       std::lock_guard lock(mutex_);
-      if (const Samples* s = wantedTrack_ >= 0 ? findCached(musicCache_, wantedTrack_) : nullptr) {
+      if (const Track* s = wantedTrack_ >= 0 ? findCached(musicCache_, wantedTrack_) : nullptr) {
         startMusicLocked(s, wantedGain_);
         wantedTrack_ = -1;
       }
@@ -93,24 +113,27 @@ void Mixer::preloadAll(std::vector<int> tracks, std::vector<int> sounds) {
   }
 }
 
-const Mixer::Samples* Mixer::findCached(std::map<int, std::unique_ptr<Samples>>& cache, int id) {
+template <class Stored>
+const Stored* Mixer::findCached(std::map<int, std::unique_ptr<Stored>>& cache, int id) {
   std::lock_guard lock(cacheMutex_);
   const auto it = cache.find(id);
   return it == cache.end() ? nullptr : it->second.get();
 }
 
-const Mixer::Samples* Mixer::cached(std::map<int, std::unique_ptr<Samples>>& cache,
-                                    const std::function<Samples(int, int)>& source, int id) {
-  if (const Samples* s = findCached(cache, id)) return s;
+template <class Stored>
+const Stored* Mixer::cached(std::map<int, std::unique_ptr<Stored>>& cache,
+                            const std::function<Samples(int, int)>& source, int id) {
+  if (const Stored* s = findCached(cache, id)) return s;
   if (!source) return nullptr;
   // Rendered outside the lock, so the loader thread never holds up the game thread.
   Samples s = source(id, kSampleRate);
   // Unknown ids render nothing; they are not kept, so stray ids cannot grow the cache.
   if (s.empty()) return nullptr;
   for (float& x : s) x = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
+  auto stored = std::make_unique<Stored>(toStored<Stored>(std::move(s)));
   std::lock_guard lock(cacheMutex_);
   auto& slot = cache[id];
-  if (!slot) slot = std::make_unique<Samples>(std::move(s));
+  if (!slot) slot = std::move(stored);
   return slot.get();
 }
 
@@ -166,7 +189,7 @@ void Mixer::setMasterGain(float gain) {
 }
 
 void Mixer::playMusic(int track, float gain) {
-  if (const Samples* s = findCached(musicCache_, track)) {
+  if (const Track* s = findCached(musicCache_, track)) {
     std::lock_guard lock(mutex_);
     wantedTrack_ = -1;
     startMusicLocked(s, gain);
@@ -176,7 +199,7 @@ void Mixer::playMusic(int track, float gain) {
     std::lock_guard lock(mutex_);
     if (loading_) {
       // The loader thread starts it once its samples are made (it may just have made them).
-      if (const Samples* s = findCached(musicCache_, track)) {
+      if (const Track* s = findCached(musicCache_, track)) {
         wantedTrack_ = -1;
         startMusicLocked(s, gain);
       } else {
@@ -186,14 +209,14 @@ void Mixer::playMusic(int track, float gain) {
       return;
     }
   }
-  const Samples* s = cached(musicCache_, sources_.music, track);
+  const Track* s = cached(musicCache_, sources_.music, track);
   if (!s) return;
   std::lock_guard lock(mutex_);
   wantedTrack_ = -1;
   startMusicLocked(s, gain);
 }
 
-void Mixer::startMusicLocked(const Samples* s, float gain) {
+void Mixer::startMusicLocked(const Track* s, float gain) {
   if (music_[0].samples) {
     music_[1] = music_[0];
     music_[1].stopping = true;
@@ -243,7 +266,7 @@ float Mixer::nextMusicSample(Music& m) {
     m.samples = nullptr;
     return 0;
   }
-  const float x = (*m.samples)[m.pos] * m.fade;
+  const float x = static_cast<float>((*m.samples)[m.pos]) / kTrackScale * m.fade;
   if (++m.pos >= m.samples->size()) m.pos = 0;
   return x;
 }

@@ -3,6 +3,9 @@
 // track summed into interleaved stereo floats at 48 kHz, through a limiter that keeps the sum
 // inside [-1, 1] however many sounds overlap.
 //
+// Music is kept as 16-bit samples (minutes of it would take tens of megabytes as floats);
+// effects stay floats.
+//
 // play(), stop() and the music calls come from the game thread; they render a sound's samples
 // the first time it is asked for. mix() comes from the audio thread and only reads what is
 // already rendered.
@@ -64,6 +67,7 @@ class Mixer {
 
  private:
   using Samples = std::vector<float>;
+  using Track = std::vector<std::int16_t>;
   struct Voice {
     const Samples* samples = nullptr;  // null: slot free
     std::size_t pos = 0;
@@ -73,7 +77,7 @@ class Mixer {
     bool stopping = false;
   };
   struct Music {
-    const Samples* samples = nullptr;
+    const Track* samples = nullptr;
     std::size_t pos = 0;
     float fade = 0;
     bool stopping = false;
@@ -81,10 +85,12 @@ class Mixer {
   // Voices beyond the cap keep a slot while they fade out.
   static constexpr int kSlots = kMaxVoices + 16;
 
-  const Samples* cached(std::map<int, std::unique_ptr<Samples>>& cache,
-                        const std::function<Samples(int, int)>& source, int id);
-  const Samples* findCached(std::map<int, std::unique_ptr<Samples>>& cache, int id);
-  void startMusicLocked(const Samples* s, float gain);
+  template <class Stored>
+  const Stored* cached(std::map<int, std::unique_ptr<Stored>>& cache,
+                       const std::function<Samples(int, int)>& source, int id);
+  template <class Stored>
+  const Stored* findCached(std::map<int, std::unique_ptr<Stored>>& cache, int id);
+  void startMusicLocked(const Track* s, float gain);
   void preloadAll(std::vector<int> tracks, std::vector<int> sounds);
   Voice* freeSlotLocked();
   void enforceCapLocked();
@@ -94,7 +100,8 @@ class Mixer {
 
   MixerSources sources_;
   std::mutex cacheMutex_;
-  std::map<int, std::unique_ptr<Samples>> soundCache_, musicCache_;
+  std::map<int, std::unique_ptr<Samples>> soundCache_;
+  std::map<int, std::unique_ptr<Track>> musicCache_;
 
   std::thread loader_;
   std::atomic<bool> loading_{false};

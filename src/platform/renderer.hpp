@@ -3,6 +3,7 @@
 // shows a virtual screen of the size given to begin(), (0, 0) at its top left, scaled to fill
 // the backend's output. World drawing arrives here already moved by the view.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "art/fonts.hpp"
@@ -62,6 +63,10 @@ class Renderer {
   virtual void freeSnapshot(SnapshotId id) = 0;
   // Finishes the picture (presents it, or keeps it for a screenshot).
   virtual void end() = 0;
+  // Every sprite a scene can show, listed once when it starts (its frame 0): a renderer
+  // that rasterises art starts making their frames at its scale off the frame. Returns at
+  // once; drawing works the same without it, only the first sight of a sprite costs more.
+  virtual void prepareSprites(std::span<const art::SpriteId> sprites) { (void)sprites; }
 };
 
 // Width in world units of one line of text as a renderer would draw it at scale 1.

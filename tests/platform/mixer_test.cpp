@@ -15,6 +15,8 @@ namespace hop::platform {
 namespace {
 
 constexpr int kFade = Mixer::kFadeFrames;
+// Music is kept as 16-bit samples: a track comes back within half a step of what was made.
+constexpr float kTrackRounding = 0.5f / 32767 + 1e-6f;
 
 std::vector<float> constant(float value, int length) {
   return std::vector<float>(static_cast<std::size_t>(length), value);
@@ -200,7 +202,25 @@ TEST_F(MixerTest, MusicLoopsSeamlesslyPastItsEnd) {
   mixer_.playMusic(2, 0.5f);
   const auto out = mix(kLength * 3 + 500);
   for (int i = kFade; i < static_cast<int>(out.size()); ++i) {
-    ASSERT_NEAR(out[i], tracks_[2][i % kLength] * 0.5f, 1e-6) << "frame " << i;
+    ASSERT_NEAR(out[i], tracks_[2][i % kLength] * 0.5f, kTrackRounding) << "frame " << i;
+  }
+}
+
+// Full scale and beyond must not wrap around when a track becomes 16-bit steps.
+TEST_F(MixerTest, FullScaleMusicKeepsItsSign) {
+  const float values[] = {1.0f, -1.0f, 1.5f, -7.0f, 0.99999f, std::nanf("")};
+  std::vector<float> track;
+  for (int i = 0; i < 6000; ++i) track.push_back(values[(i / 40) % 6]);
+  tracks_[0] = track;
+  mixer_.playMusic(0, 1.0f);
+  const auto out = mix(6000);
+  for (int i = kFade; i < 6000; ++i) {
+    const float in = track[static_cast<std::size_t>(i)];
+    if (std::isnan(in)) {
+      ASSERT_EQ(out[i], 0.0f) << i;
+    } else {
+      ASSERT_GT(out[i] * in, 0.0f) << "sample " << i << " of " << in << " came out " << out[i];
+    }
   }
 }
 
@@ -209,9 +229,9 @@ TEST_F(MixerTest, MusicGainChangesAndStopsWithoutClicks) {
   mixer_.playMusic(0, 1.0f);
   auto out = mix(kFade * 2);
   EXPECT_LT(biggestStep(out), 0.01f) << "music starts with a fade-in";
-  EXPECT_NEAR(out.back(), 0.4f, 1e-6);
+  EXPECT_NEAR(out.back(), 0.4f, kTrackRounding);
   mixer_.setMusicGain(0.25f);
-  EXPECT_NEAR(mix(kFade * 2).back(), 0.1f, 1e-6);
+  EXPECT_NEAR(mix(kFade * 2).back(), 0.1f, kTrackRounding);
   mixer_.stopMusic();
   out = mix(kFade * 2);
   EXPECT_LT(biggestStep(out), 0.01f);
@@ -226,7 +246,7 @@ TEST_F(MixerTest, NewTrackReplacesTheOldOne) {
   mixer_.playMusic(1, 1.0f);
   const auto out = mix(kFade * 2);
   EXPECT_LT(biggestStep(out), 0.01f);
-  EXPECT_NEAR(out.back(), -0.1f, 1e-6);
+  EXPECT_NEAR(out.back(), -0.1f, kTrackRounding);
 }
 
 TEST_F(MixerTest, PausedIsSilentAndResumesWhereItWas) {
@@ -260,8 +280,8 @@ TEST_F(MixerTest, UnknownIdsAreIgnored) {
   }
   EXPECT_EQ(mixer_.activeVoices(), 0);
   const auto out = mix(100);
-  EXPECT_NEAR(out.front(), 0.2f, 1e-6) << "an unknown track leaves the music playing";
-  EXPECT_NEAR(out.back(), 0.2f, 1e-6);
+  EXPECT_NEAR(out.front(), 0.2f, kTrackRounding) << "an unknown track leaves the music playing";
+  EXPECT_NEAR(out.back(), 0.2f, kTrackRounding);
 
   Mixer real;
   real.play(art::kNoSound);

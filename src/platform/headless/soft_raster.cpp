@@ -233,8 +233,8 @@ void drawSampled(art::Image& target, const PixelRect& clip, const art::Image& sr
 
 }  // namespace
 
-art::Image premultiplied(const art::Image& straight) {
-  art::Image out = straight;
+art::Image premultiplied(art::Image straight) {
+  art::Image out = std::move(straight);
   for (std::size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
     const unsigned a = out.rgba[i + 3];
     for (std::size_t c = 0; c < 3; ++c) {

@@ -20,8 +20,8 @@ struct Affine {
   double m00 = 1, m01 = 0, m10 = 0, m11 = 1, tx = 0, ty = 0;
 };
 
-// Straight-alpha RGBA to premultiplied.
-art::Image premultiplied(const art::Image& straight);
+// Straight-alpha RGBA to premultiplied (in place when handed a temporary).
+art::Image premultiplied(art::Image straight);
 
 // Fills `clip` of the target with an opaque colour.
 void clear(art::Image& target, const PixelRect& clip, Color c);

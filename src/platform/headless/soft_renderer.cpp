@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <numbers>
-#include <system_error>
-#include <thread>
 
 namespace hop::platform {
 
@@ -15,7 +14,6 @@ constexpr int kMaxSide = 16384;
 constexpr double kVirtualWidth = 600;
 // The catalog rasterises within this range of scales; outside it the art is stretched.
 constexpr double kMinSpritePpu = 0.05, kMaxSpritePpu = 16;
-constexpr std::size_t kSpriteCacheBytes = std::size_t{256} << 20;
 constexpr std::size_t kMaxSnapshots = 8;
 constexpr Color kBlack{0, 0, 0};
 // Rows per band: a band of a 1080p picture stays within a core's cache while it is painted.
@@ -60,7 +58,10 @@ double alignShift(HAlign align, double width) {
 
 SoftRenderer::SoftRenderer(int outputWidth, int outputHeight)
     : canvas_(std::clamp(outputWidth, 1, kMaxSide), std::clamp(outputHeight, 1, kMaxSide)),
-      finished_(canvas_.width, canvas_.height) {
+      finished_(canvas_.width, canvas_.height),
+      pool_(std::make_unique<WorkerPool>(WorkerPool::helpersFor(kMaxThreads))),
+      loader_(std::make_unique<SpriteLoader>(SpriteLoader::Options{
+          1, [](art::Image straight) { return raster::premultiplied(std::move(straight)); }})) {
   raster::clear(finished_, {0, 0, finished_.width, finished_.height}, kBlack);
   setView(kVirtualWidth, kVirtualWidth * canvas_.height / canvas_.width);
   finishedViewport_ = viewport_;
@@ -72,13 +73,9 @@ void SoftRenderer::setView(double width, double height) {
     height = kVirtualWidth * canvas_.height / canvas_.width;
   }
   const double scale = std::min(canvas_.width / width, canvas_.height / height);
-  if (scale != scale_) {
-    // Art and glyphs were rasterised for the old scale.
-    sprites_.clear();
-    spriteBytes_ = 0;
-    fonts_ = {};
-  }
+  if (scale != scale_) fonts_ = {};  // glyphs were rasterised for the old scale
   scale_ = scale;
+  loader_->setScale(spritePpu());
   offsetX_ = (canvas_.width - width * scale) / 2;
   offsetY_ = (canvas_.height - height * scale) / 2;
   const auto px = [](double v, int limit) {
@@ -93,6 +90,23 @@ void SoftRenderer::begin(double width, double height, Color clear) {
   setView(width, height);
   clear_ = clear;
   ops_.clear();
+  pending_.clear();
+}
+
+double SoftRenderer::spritePpu() const {
+  return std::clamp(scale_, kMinSpritePpu, kMaxSpritePpu);
+}
+
+SpriteLoader::Parallel SoftRenderer::parallel() {
+  return [this](const std::function<void()>& task) { pool_->run(task); };
+}
+
+void SoftRenderer::prepareSprites(std::span<const art::SpriteId> sprites) {
+  loader_->request(sprites);
+}
+
+void SoftRenderer::waitForArt() {
+  loader_->waitUntilIdle(parallel());
 }
 
 void SoftRenderer::paintBand(const raster::PixelRect& band) {
@@ -105,73 +119,61 @@ void SoftRenderer::paintBand(const raster::PixelRect& band) {
 }
 
 void SoftRenderer::end() {
+  if (!pending_.empty()) {
+    std::vector<SpriteFrameKey> frames;
+    frames.reserve(pending_.size());
+    for (const Pending& p : pending_) frames.push_back(p.frame);
+    const std::vector<SpritePixels> made = loader_->waitFor(frames, parallel());
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+      raster::Op& op = ops_[pending_[i].op];
+      op.source = made[i].image;
+      op.rect = {0, 0, op.source->width, op.source->height};
+    }
+    pending_.clear();
+  }
   // Every band replays all the calls in order, so the picture is the same however many
   // threads share the bands.
   const int bands = (canvas_.height + kBandRows - 1) / kBandRows;
   std::atomic<int> next{0};
-  const auto worker = [&] {
+  pool_->run([&] {
     for (int b = next++; b < bands; b = next++) {
       paintBand({0, b * kBandRows, canvas_.width, std::min(canvas_.height, (b + 1) * kBandRows)});
     }
-  };
-  const unsigned threads =
-      std::clamp(std::thread::hardware_concurrency(), 1u, std::min<unsigned>(kMaxThreads, bands));
-  {
-    std::vector<std::jthread> helpers;
-    try {
-      for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(worker);
-    } catch (const std::system_error&) {
-      // No more threads to be had: the ones running (and this one) share the bands.
-    }
-    worker();
-  }
+  });
   ops_.clear();
   std::swap(canvas_, finished_);
   finishedViewport_ = viewport_;
 }
 
-const SoftRenderer::Texture& SoftRenderer::spriteTexture(art::SpriteId id, int frame) {
-  const art::SpriteCatalog& catalog = art::SpriteCatalog::instance();
-  if (id < 0 || id >= catalog.count()) id = 0;  // the catalog's "missing" sprite
-  const art::SpriteInfo& info = catalog.info(id);
-  const int frames = std::max(1, info.frames);
-  frame = ((frame % frames) + frames) % frames;
-  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32) |
-                            static_cast<std::uint32_t>(frame);
-  if (const auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-  if (spriteBytes_ > kSpriteCacheBytes) {
-    sprites_.clear();
-    spriteBytes_ = 0;
-  }
-  Texture t;
-  t.ppu = std::clamp(scale_, kMinSpritePpu, kMaxSpritePpu);
-  t.pixels =
-      std::make_shared<const art::Image>(raster::premultiplied(catalog.render(id, frame, t.ppu)));
-  t.originX = info.originX * t.ppu;
-  t.originY = info.originY * t.ppu;
-  spriteBytes_ += t.pixels->rgba.size();
-  return sprites_.emplace(key, std::move(t)).first->second;
-}
-
 void SoftRenderer::sprite(const SpriteDraw& d) {
   if (!finite({d.x, d.y, d.xscale, d.yscale, d.rotation}) || !(d.alpha > 0)) return;
-  const Texture& t = spriteTexture(d.sprite, d.frame);
+  SpritePixels pixels = loader_->get(d.sprite, d.frame);
+  const bool wait = !pixels.full && policy_ == ArtPolicy::waitForFull;
+  if (wait) {
+    pending_.push_back({ops_.size(), {d.sprite, d.frame}});
+    pixels = {nullptr, spritePpu(), false};  // end() fills in the frame made at this scale
+  } else if (!pixels.image) {
+    return;  // not even a stand-in yet
+  }
+  const art::SpriteInfo& info = art::SpriteCatalog::instance().info(d.sprite);
+  const double ppu = pixels.ppu;
   const auto [c, s] = cosSin(d.rotation);
   // Texture pixels -> units about the origin (mirrored, scaled), turned counter-clockwise
   // on a y-down screen, then placed at the origin's pixel.
-  const double sx = (d.flip ? -d.xscale : d.xscale) / t.ppu * scale_;
-  const double sy = d.yscale / t.ppu * scale_;
+  const double sx = (d.flip ? -d.xscale : d.xscale) / ppu * scale_;
+  const double sy = d.yscale / ppu * scale_;
+  const double originX = info.originX * ppu, originY = info.originY * ppu;
   raster::Op op;
   op.kind = raster::Op::Kind::image;
-  op.source = t.pixels;
-  op.rect = {0, 0, t.pixels->width, t.pixels->height};
+  if (pixels.image) op.rect = {0, 0, pixels.image->width, pixels.image->height};
+  op.source = std::move(pixels.image);
   raster::Affine& m = op.map;
   m.m00 = c * sx;
   m.m01 = s * sy;
   m.m10 = -s * sx;
   m.m11 = c * sy;
-  m.tx = toPixelX(d.x) - m.m00 * t.originX - m.m01 * t.originY;
-  m.ty = toPixelY(d.y) - m.m10 * t.originX - m.m11 * t.originY;
+  m.tx = toPixelX(d.x) - m.m00 * originX - m.m01 * originY;
+  m.ty = toPixelY(d.y) - m.m10 * originX - m.m11 * originY;
   op.color = d.blend;
   op.alpha = d.alpha;
   ops_.push_back(std::move(op));

@@ -2,22 +2,31 @@
 // A renderer that paints into an RGBA picture in memory: screenshots of headless runs and the
 // pictures tests look at. The virtual screen fills the output as far as its aspect allows,
 // centred between black bars. Calls between begin() and end() are collected and painted at
-// end(), several bands of rows at a time.
+// end(), several bands of rows at a time on helper threads started with the renderer.
+//
+// Sprite frames come from a SpriteLoader at the renderer's scale. By default a picture waits
+// for every frame it shows, so it is exact whenever it is drawn (screenshots, tests); with
+// ArtPolicy::neverWait a frame not made yet is drawn from its sprite's low-resolution
+// stand-in (or left out before the stand-ins exist) and the picture never waits.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "art/fonts.hpp"
 #include "art/image.hpp"
 #include "platform/headless/soft_raster.hpp"
 #include "platform/renderer.hpp"
+#include "platform/sprite_loader.hpp"
+#include "platform/worker_pool.hpp"
 
 namespace hop::platform {
+
+enum class ArtPolicy { waitForFull, neverWait };
 
 class SoftRenderer : public Renderer {
  public:
@@ -37,6 +46,13 @@ class SoftRenderer : public Renderer {
                     double alpha) override;
   void freeSnapshot(SnapshotId id) override;
   void end() override;
+  void prepareSprites(std::span<const art::SpriteId> sprites) override;
+
+  void setArtPolicy(ArtPolicy policy) { policy_ = policy; }
+  // Every listed or seen frame is made (a neverWait picture drawn now shows no stand-in).
+  bool artReady() const { return loader_->idle(); }
+  // Returns once artReady(); the renderer's threads help the loader.
+  void waitForArt();
 
   // The last finished picture (black before the first end()).
   const art::Image& image() const { return finished_; }
@@ -46,9 +62,10 @@ class SoftRenderer : public Renderer {
 
  private:
   using Pixels = std::shared_ptr<const art::Image>;  // premultiplied
-  struct Texture {
-    Pixels pixels;
-    double originX = 0, originY = 0, ppu = 1;
+  // A sprite op whose pixels end() waits for.
+  struct Pending {
+    std::size_t op = 0;
+    SpriteFrameKey frame;
   };
   struct FontSlot {
     bool tried = false;
@@ -59,7 +76,8 @@ class SoftRenderer : public Renderer {
   void setView(double width, double height);
   double toPixelX(double x) const { return offsetX_ + x * scale_; }
   double toPixelY(double y) const { return offsetY_ + y * scale_; }
-  const Texture& spriteTexture(art::SpriteId id, int frame);
+  double spritePpu() const;
+  SpriteLoader::Parallel parallel();
   const FontSlot& fontSlot(art::Font font);
   void drawGlyphs(const FontSlot& slot, const std::u32string& text, double penX, double top,
                   const TextDraw& d);
@@ -71,11 +89,13 @@ class SoftRenderer : public Renderer {
   std::vector<raster::Op> ops_;
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   raster::PixelRect viewport_, finishedViewport_;
-  std::unordered_map<std::uint64_t, Texture> sprites_;
-  std::size_t spriteBytes_ = 0;
+  std::vector<Pending> pending_;
+  ArtPolicy policy_ = ArtPolicy::waitForFull;
   std::array<FontSlot, static_cast<std::size_t>(art::Font::count)> fonts_;
   std::map<SnapshotId, Pixels> snapshots_;
   SnapshotId nextSnapshot_ = 1;
+  std::unique_ptr<WorkerPool> pool_;
+  std::unique_ptr<SpriteLoader> loader_;
 };
 
 }  // namespace hop::platform

@@ -1,0 +1,129 @@
+#pragma once
+// Sprite frames rasterised away from the frame. A scene lists the sprites it can show, a
+// loader thread makes every frame of them at the display's scale, and drawing code asks for a
+// frame without ever waiting for it. Until a frame is made, a low-resolution copy of its
+// sprite stands in: the first frame of every sprite, made by the loader as soon as it starts.
+// A frame drawn before anyone listed it is queued by that first sight, never made in place.
+//
+// Every call is safe from any thread. The pixels are those of SpriteCatalog::render, so a
+// picture drawn once its frames are made is the same whichever thread made them.
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "art/image.hpp"
+#include "art/sprites.hpp"
+
+namespace hop::platform {
+
+struct SpriteFrameKey {
+  art::SpriteId sprite = 0;
+  int frame = 0;
+};
+
+struct SpritePixels {
+  std::shared_ptr<const art::Image> image;  // null: nothing to draw yet
+  double ppu = 0;                           // pixels per world unit it was made at
+  bool full = false;                        // made at the loader's scale, not a stand-in
+};
+
+class SpriteLoader {
+ public:
+  struct Options {
+    double pixelsPerUnit = 1;  // the scale full frames are made at
+    // What the backend keeps of a rasterised frame (premultiplied pixels, say); it runs on
+    // whichever thread makes the frame. None: the catalog's straight-alpha pixels.
+    std::function<art::Image(art::Image)> prepare;
+    double standInPpu = 0.5;
+    // Made frames beyond this many bytes go, the least recently drawn first.
+    std::size_t budgetBytes = std::size_t{256} << 20;
+  };
+  // Runs a task on several threads at once and returns when all have returned (the shape
+  // of WorkerPool::run), so a wait can be shared out.
+  using Parallel = std::function<void(const std::function<void()>&)>;
+
+  explicit SpriteLoader(Options options);
+  ~SpriteLoader();
+  SpriteLoader(const SpriteLoader&) = delete;
+  SpriteLoader& operator=(const SpriteLoader&) = delete;
+
+  // A new scale forgets the frames made at the old one and queues every listed sprite again.
+  void setScale(double pixelsPerUnit);
+  double scale() const;
+
+  // Lists sprites to make: every frame of each, in order, behind what is already queued.
+  // Returns at once.
+  void request(std::span<const art::SpriteId> sprites);
+  // Forgets the made frames of these sprites and takes them off the list (a scene that
+  // ends); drawing one later queues it again.
+  void release(std::span<const art::SpriteId> sprites);
+
+  // The frame at the loader's scale when it is made; otherwise it is queued (if it was not)
+  // and the sprite's stand-in comes back, or no image before the stand-ins are made.
+  // Never rasterises and never waits for the loader.
+  SpritePixels get(art::SpriteId sprite, int frame);
+  bool ready(art::SpriteId sprite, int frame) const;
+  // Nothing queued and nothing being made, stand-ins included.
+  bool idle() const;
+
+  // Makes these frames ahead of everything else and returns them, all full (in order);
+  // the calling thread, and `parallel`'s threads when given, make them alongside the loader.
+  std::vector<SpritePixels> waitFor(std::span<const SpriteFrameKey> frames,
+                                    const Parallel& parallel = {});
+  // Returns once everything queued is made; the calling thread (and `parallel`) help.
+  void waitUntilIdle(const Parallel& parallel = {});
+
+ private:
+  enum class State { queued, making, done };
+  struct Entry {
+    State state = State::queued;
+    std::shared_ptr<const art::Image> image;
+    std::uint64_t lastUse = 0;
+  };
+  struct Job {
+    std::uint64_t key = 0;
+    bool standIn = false;
+    double ppu = 0;
+    std::uint64_t generation = 0;
+  };
+  enum class Pick { urgent, any };
+
+  static std::uint64_t keyOf(SpriteFrameKey k);
+  static SpriteFrameKey normalised(SpriteFrameKey k);
+  void queueLocked(std::uint64_t key, std::deque<std::uint64_t>& queue);
+  void queueSpriteLocked(art::SpriteId sprite);
+  std::optional<Job> takeLocked(Pick pick);
+  bool runOne(Pick pick);  // false: nothing to take
+  void finish(const Job& job, std::shared_ptr<const art::Image> image);
+  void evictLocked();
+  SpritePixels standInLocked(art::SpriteId sprite) const;
+  bool idleLocked() const;
+  void help(Pick pick, const Parallel& parallel);
+  void serve();
+
+  const Options options_;
+  mutable std::mutex mutex_;
+  std::condition_variable work_, made_;
+  double ppu_;
+  std::uint64_t generation_ = 0, clock_ = 0;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+  std::deque<std::uint64_t> urgent_, listed_;
+  std::deque<art::SpriteId> standInQueue_;
+  std::vector<std::shared_ptr<const art::Image>> standIns_;
+  std::vector<art::SpriteId> requested_;
+  std::size_t bytes_ = 0;
+  int making_ = 0;
+  bool quit_ = false;
+  std::thread thread_;
+};
+
+}  // namespace hop::platform

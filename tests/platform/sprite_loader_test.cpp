@@ -1,0 +1,211 @@
+// The sprite loader: frames made off the caller's thread are the catalog's own pixels, a
+// first sight queues instead of rasterising, and waits return exactly what was asked for.
+#include "platform/sprite_loader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "art/sprites.hpp"
+
+namespace hop::platform {
+namespace {
+
+const art::SpriteCatalog& catalog() {
+  return art::SpriteCatalog::instance();
+}
+
+art::SpriteId named(const char* name) {
+  const art::SpriteId id = catalog().find(name);
+  EXPECT_NE(id, art::kNoSprite) << name;
+  return id;
+}
+
+// Inverts the colours, so a test can tell the loader's prepare step ran on every frame.
+art::Image inverted(art::Image img) {
+  for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
+    for (std::size_t c = 0; c < 3; ++c) img.rgba[i + c] = 255 - img.rgba[i + c];
+  }
+  return img;
+}
+
+SpriteLoader::Options options(double ppu, double standInPpu = 0) {
+  SpriteLoader::Options o;
+  o.pixelsPerUnit = ppu;
+  o.prepare = inverted;
+  o.standInPpu = standInPpu;
+  return o;
+}
+
+TEST(SpriteLoader, WaitedFramesAreTheCatalogsPixelsThroughPrepare) {
+  SpriteLoader loader(options(0.7));
+  const art::SpriteId coin = named("spr_coin");
+  const int frames = catalog().info(coin).frames;
+  ASSERT_GT(frames, 1);
+  struct Case {
+    SpriteFrameKey asked;
+    art::SpriteId sprite;
+    int frame;
+  };
+  // Frames wrap like an animation's, and an unknown sprite is the catalog's "missing" one.
+  const Case cases[] = {{{coin, 1}, coin, 1},
+                        {{coin, frames + 2}, coin, 2},
+                        {{coin, -1}, coin, frames - 1},
+                        {{-5, 0}, 0, 0},
+                        {{catalog().count(), 3}, 0, 0}};
+  std::vector<SpriteFrameKey> keys;
+  for (const Case& c : cases) keys.push_back(c.asked);
+  const std::vector<SpritePixels> made = loader.waitFor(keys);
+  ASSERT_EQ(made.size(), keys.size());
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(made[i].image);
+    EXPECT_TRUE(made[i].full);
+    EXPECT_EQ(made[i].ppu, 0.7);
+    const art::Image expected = inverted(catalog().render(cases[i].sprite, cases[i].frame, 0.7));
+    EXPECT_EQ(made[i].image->width, expected.width);
+    EXPECT_EQ(made[i].image->rgba, expected.rgba);
+    EXPECT_TRUE(loader.ready(cases[i].asked.sprite, cases[i].asked.frame));
+  }
+}
+
+TEST(SpriteLoader, FirstSightGivesTheStandInAndQueuesTheFrame) {
+  SpriteLoader loader(options(1.5, 0.25));
+  const art::SpriteId coin = named("spr_coin");
+  loader.waitUntilIdle();  // the stand-ins, and nothing else, are made
+  ASSERT_FALSE(loader.ready(coin, 3));
+
+  const SpritePixels first = loader.get(coin, 3);
+  EXPECT_FALSE(first.full);
+  ASSERT_TRUE(first.image);
+  EXPECT_EQ(first.ppu, 0.25);
+  EXPECT_EQ(first.image->rgba, inverted(catalog().render(coin, 0, 0.25)).rgba)
+      << "the stand-in is the sprite's first frame at the low scale";
+
+  loader.waitUntilIdle();  // the sight alone queued it
+  EXPECT_TRUE(loader.ready(coin, 3));
+  const SpritePixels later = loader.get(coin, 3);
+  EXPECT_TRUE(later.full);
+  EXPECT_EQ(later.image->rgba, inverted(catalog().render(coin, 3, 1.5)).rgba);
+}
+
+TEST(SpriteLoader, WithoutStandInsAnUnmadeFrameHasNoImage) {
+  SpriteLoader loader(options(1));
+  const SpritePixels p = loader.get(named("spr_coin"), 0);
+  EXPECT_FALSE(p.full);
+  EXPECT_FALSE(p.image);
+}
+
+TEST(SpriteLoader, RequestMakesEveryFrameAndANewScaleMakesThemAgain) {
+  SpriteLoader loader(options(0.5));
+  const art::SpriteId sprites[] = {named("spr_coin"), named("spr_leftBtn")};
+  loader.request(sprites);
+  loader.waitUntilIdle();
+  for (art::SpriteId s : sprites) {
+    for (int f = 0; f < catalog().info(s).frames; ++f) ASSERT_TRUE(loader.ready(s, f)) << f;
+  }
+
+  loader.setScale(0.9);
+  EXPECT_EQ(loader.scale(), 0.9);
+  loader.waitUntilIdle();
+  for (art::SpriteId s : sprites) {
+    const SpritePixels p = loader.get(s, 0);
+    ASSERT_TRUE(p.full);
+    EXPECT_EQ(p.ppu, 0.9);
+    EXPECT_EQ(p.image->rgba, inverted(catalog().render(s, 0, 0.9)).rgba);
+  }
+}
+
+TEST(SpriteLoader, ReleasedSpritesAreForgottenUntilSeenAgain) {
+  SpriteLoader loader(options(0.5));
+  const art::SpriteId coin = named("spr_coin");
+  const art::SpriteId button = named("spr_leftBtn");
+  const art::SpriteId both[] = {coin, button};
+  loader.request(both);
+  loader.waitUntilIdle();
+  const art::SpriteId one[] = {coin};
+  loader.release(one);
+  EXPECT_FALSE(loader.ready(coin, 0));
+  EXPECT_TRUE(loader.ready(button, 0));
+  loader.setScale(0.6);  // a released sprite is not listed any more
+  loader.waitUntilIdle();
+  EXPECT_FALSE(loader.ready(coin, 0));
+  EXPECT_TRUE(loader.ready(button, 0));
+  loader.get(coin, 0);
+  loader.waitUntilIdle();
+  EXPECT_TRUE(loader.ready(coin, 0));
+}
+
+TEST(SpriteLoader, OverBudgetTheLeastRecentlyDrawnGoButAWaitGetsAllItAskedFor) {
+  SpriteLoader::Options o = options(1);
+  const art::SpriteId coin = named("spr_coin");
+  const std::size_t frameBytes = catalog().render(coin, 0, 1).rgba.size();
+  o.budgetBytes = frameBytes * 3;
+  SpriteLoader loader(o);
+  const int frames = catalog().info(coin).frames;
+  ASSERT_GE(frames, 6);
+  std::vector<SpriteFrameKey> keys;
+  for (int f = 0; f < frames; ++f) keys.push_back({coin, f});
+  const auto made = loader.waitFor(keys);
+  for (const SpritePixels& p : made) ASSERT_TRUE(p.image && p.full);
+  int kept = 0;
+  for (int f = 0; f < frames; ++f) kept += loader.ready(coin, f) ? 1 : 0;
+  EXPECT_LE(kept, 3);
+  EXPECT_GE(kept, 1);
+}
+
+TEST(SpriteLoader, DrawingAFrameKeepsItWhenTheBudgetRunsOut) {
+  const art::SpriteId coin = named("spr_coin");
+  const std::size_t frameBytes = catalog().render(coin, 0, 1).rgba.size();
+  for (bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn);
+    SpriteLoader::Options o = options(1);
+    o.budgetBytes = frameBytes * 7 / 2;  // three frames fit; a fourth sends two away
+    SpriteLoader loader(o);
+    for (int f = 0; f < 3; ++f) loader.waitFor(std::vector<SpriteFrameKey>{{coin, f}});
+    if (drawn) {
+      EXPECT_TRUE(loader.get(coin, 0).full);
+    }
+    loader.waitFor(std::vector<SpriteFrameKey>{{coin, 3}});
+    EXPECT_EQ(loader.ready(coin, 0), drawn);
+    EXPECT_FALSE(loader.ready(coin, 1));
+    EXPECT_EQ(loader.ready(coin, 2), !drawn);
+    EXPECT_TRUE(loader.ready(coin, 3));
+  }
+}
+
+TEST(SpriteLoader, ManyThreadsAskingAtOnceGetTheSamePixels) {
+  SpriteLoader loader(options(0.6, 0.3));
+  const art::SpriteId coin = named("spr_coin");
+  const art::SpriteId button = named("spr_jumpBtn");
+  const int frames = catalog().info(coin).frames;
+  std::vector<std::vector<std::uint8_t>> expected;
+  for (int f = 0; f < frames; ++f)
+    expected.push_back(inverted(catalog().render(coin, f, 0.6)).rgba);
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 3; ++round) {
+        for (int f = 0; f < frames; ++f) loader.get(coin, f + t);
+        const art::SpriteId mine[] = {button};
+        if (t == 1) loader.request(mine);
+        if (t == 2) loader.release(mine);
+        std::vector<SpriteFrameKey> keys;
+        for (int f = 0; f < frames; ++f) keys.push_back({coin, (f * 7 + t) % frames});
+        const auto made = loader.waitFor(keys);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+          if (!made[i].image || made[i].image->rgba != expected[keys[i].frame]) ++wrong;
+        }
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  loader.waitUntilIdle();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_TRUE(loader.idle());
+}
+
+}  // namespace
+}  // namespace hop::platform
