@@ -11,6 +11,7 @@
 #include "app/input_script.hpp"
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
+#include "engine/save_folder_lock.hpp"
 #include "platform/headless/logging_audio.hpp"
 #include "platform/headless/png.hpp"
 #include "platform/headless/soft_renderer.hpp"
@@ -86,6 +87,7 @@ int runHeadless(const Options& o) {
     }
   } cleanup{o.saveDir.empty() ? folder : std::filesystem::path()};
   platform::FolderStorage storage(folder);
+  const engine::SaveFolderLock saveLock(storage);
   platform::LoggingAudio audio;
   platform::OfflineLeaderboard board;
   engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),
