@@ -11,7 +11,7 @@
 #include "app/input_script.hpp"
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
-#include "engine/durable_file.hpp"
+#include "engine/save_folder_lock.hpp"
 #include "platform/headless/png.hpp"
 #include "platform/headless/soft_renderer.hpp"
 #include "platform/null_audio.hpp"
@@ -82,6 +82,7 @@ int runHeadless(const Options& o) {
     }
   } cleanup{o.saveDir.empty() ? folder : std::filesystem::path()};
   platform::FolderStorage storage(folder);
+  const engine::SaveFolderLock saveLock(storage);
   platform::NullAudio audio;
   platform::OfflineLeaderboard board;
   engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),
@@ -139,7 +140,7 @@ int runHeadless(const Options& o) {
     std::cerr << "hoplite: writing the dump file failed\n";
     status = 1;
   }
-  if (o.stats) std::cout << stats.report(wall, engine::failedWriteCount());
+  if (o.stats) std::cout << stats.report(wall, storage.trouble().failedWrites);
   return status;
 }
 

@@ -1,29 +1,47 @@
 #pragma once
-// Small-file I/O for saved data: bounded reads and crash-safe replaces.
+// Small-file I/O for saved data: bounded reads that tell a missing file from a failed read,
+// and crash-safe replaces. Every call goes through the storage's FileCalls.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/file_calls.hpp"
+
 namespace hop::engine {
 
-// The whole content of a regular file no larger than `maxBytes`, or nothing when it is
-// missing, not a regular file, too large (nothing is read then) or a read fails.
-std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes);
+struct FileRead {
+  enum class Status {
+    kContent,   // `bytes` holds the whole file
+    kMissing,   // nothing there (or the folder itself is missing)
+    kRejected,  // not a regular file, or larger than allowed: nothing is read
+    kFailed,    // it is there but could not be read; `error` says why
+  };
+  Status status = Status::kMissing;
+  std::string bytes;
+  int error = 0;
+};
 
-// Creates `folder` (and its parents) when missing, syncing the parent so it survives power loss.
-bool ensureFolder(const std::filesystem::path& folder);
+FileRead readSmallFile(platform::FileCalls& calls, const std::filesystem::path& path,
+                       std::size_t maxBytes);
+
+// Creates `folder` (and its parents) when missing, syncing the parent so it survives power
+// loss. Returns 0 or the error.
+int ensureFolder(const std::filesystem::path& folder);
 
 // Replaces `target` with `content` so that a crash at any point leaves either the old or the
-// new file there: the bytes go to `temp` (in the same folder), are synced, renamed over
-// `target`, and the folder is synced. On false `target` is untouched.
-bool replaceFileDurably(const std::filesystem::path& target, const std::filesystem::path& temp,
-                        std::string_view content);
+// new file there: the bytes go to a temporary file of a name no other write uses (in the same
+// folder), are synced, renamed over `target`, and the folder is synced. Returns 0, or the
+// error, and then `target` is untouched.
+int replaceFileDurably(platform::FileCalls& calls, const std::filesystem::path& target,
+                       std::string_view content);
 
-// How many durable writes (and folders made for them) have failed in this process, for the
-// runner's --stats.
-std::uint64_t failedWriteCount();
+// True for the names replaceFileDurably gives its temporary files.
+bool isTempName(std::string_view fileName);
+
+// Removes temporary files a crashed run left in `folder`. Only safe while no other instance
+// writes there (the caller holds the folder's lock).
+void removeStaleTemps(platform::FileCalls& calls, const std::filesystem::path& folder);
 
 }  // namespace hop::engine

@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+#include "engine/ini_text.hpp"
 #include "platform/storage.hpp"
 
 namespace hop::engine {
@@ -19,6 +18,9 @@ class IniAccess {
   IniAccess(const IniAccess&) = delete;
   IniAccess& operator=(const IniAccess&) = delete;
 
+  // True when the saved copies could not be read (a disk error, not a missing file): reads
+  // give the fallbacks, nothing is written, and the caller should keep what it had.
+  bool failed() const { return failed_; }
   // The stored number, or `fallback` when the file, section or key is missing or unreadable.
   double read(std::string_view section, std::string_view key, double fallback) const;
   // Sets the key, creating the section (and, at close, the file) as needed.
@@ -28,23 +30,27 @@ class IniAccess {
   bool close();
 
  private:
-  using Keys = std::vector<std::pair<std::string, double>>;
-  // Which copy the access started from; only a good main file is worth keeping as the backup.
-  enum class Loaded { kNothing, kMain, kBackup };
+  // Which copy the access started from; only a sound main file is worth keeping as the backup.
+  enum class Loaded { kNothing, kMain, kDamagedMain, kBackup };
 
   void load();
   bool save();
+  void keepDamagedMain();
   std::filesystem::path sibling(const char* suffix) const;
 
   platform::Storage& storage_;
+  std::string name_;
   std::filesystem::path path_;
-  // Sections and keys in file order, so a rewrite keeps the file's layout.
-  std::vector<std::pair<std::string, Keys>> sections_;
+  IniDocument document_;
   bool dirty_ = false;
   bool closed_ = false;
-  // False for a name that could reach outside the folder, or after a failed load.
+  // False for a name that could reach outside the folder, or after a failed read.
   bool usable_ = false;
+  bool failed_ = false;
   Loaded loaded_ = Loaded::kNothing;
+  // The main file held bytes the game could not have written; it is kept aside when replaced.
+  bool mainDamaged_ = false;
+  // The main file's bytes when it was sound (to become the backup) or damaged (to be kept).
   std::string mainBytes_;
   bool closeResult_ = true;
 };

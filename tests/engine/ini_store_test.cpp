@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/failing_files.hpp"
+
 namespace hop::engine {
 namespace {
 
@@ -346,10 +348,15 @@ TEST_F(IniStoreTest, FirstWriteCreatesMissingFolders) {
 
 TEST_F(IniStoreTest, FailedReplaceReportsFalseAndKeepsOldFile) {
   put("coinBank.ini", "[coin]\nbank=1\n");
-  fs::create_directories(at("coinBank.ini.tmp") / "blocker");
-  EXPECT_FALSE(writeOnce("coinBank.ini", "coin", "bank", 2));
+  test::FailingStorage failing(storage_.dir);
+  failing.files.fail({test::FileOp::kRename, "coinBank.ini*", 1, 2});
+  {
+    IniAccess access(failing, "coinBank.ini");
+    access.write("coin", "bank", 2);
+    EXPECT_FALSE(access.close());
+  }
   EXPECT_EQ(contents(at("coinBank.ini")), "[coin]\nbank=1\n");
-  EXPECT_EQ(storage_.replaces, 0);
+  EXPECT_EQ(failing.replaces, 0);
 
   storage_.dir = root_ / "notAFolder";
   std::ofstream(storage_.dir) << "file";

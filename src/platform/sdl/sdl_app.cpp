@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/save_folder_lock.hpp"
 #include "platform/leaderboard.hpp"
 #include "platform/mixer.hpp"
 #include "platform/null_renderer.hpp"
@@ -247,6 +248,7 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
   MixerAudio audio(mixer);
   SdlAudioDevice device(mixer);
   FolderStorage storage(saveFolder(options.saveDir));
+  const engine::SaveFolderLock saveLock(storage);
   OfflineLeaderboard leaderboard;
   engine::Services services;
   services.audio = &audio;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,6 +101,69 @@ TEST(Banking, RunningTheStepAgainWithoutCoinsAddsNothing) {
   EXPECT_EQ(run.saved("coinBank.ini", "coin", "bank", 0), 94);
   EXPECT_EQ(run.gs().lastAddition, 4);
   EXPECT_EQ(run.gs().coinHold, 94);
+}
+
+// Picks up a coin every `every` frames for `frames` frames.
+void runPickingCoins(MapRun& run, int frames, int every) {
+  for (int f = run.lastFrame() + 1; f <= frames; ++f) {
+    run.runThrough(f);
+    if (f % every == 0) run.gs().coinBank += 1;
+  }
+}
+
+double bankedOnDisk(MapRun& run) {
+  run.storage.files.heal();
+  return run.saved("coinBank.ini", "coin", "bank", -1);
+}
+
+TEST(Banking, CoinsPickedUpWhileWritesFailAreBankedOnceTheDiskFreesUp) {
+  struct Case {
+    const char* what;
+    test::FailRule rule;
+  };
+  const Case cases[] = {
+      {"first six creations of the temp file",
+       {test::FileOp::kOpen, "coinBank.ini.tmp*", 1, 6, ENOSPC}},
+      {"renames four to nine", {test::FileOp::kRename, "coinBank.ini.tmp*", 4, 6, EIO}},
+      {"first ten reads", {test::FileOp::kRead, "coinBank.ini", 1, 10, EIO}},
+      {"first three syncs", {test::FileOp::kFsync, "coinBank.ini.tmp*", 1, 3, EIO}},
+  };
+  // No enemies, so the Spartan lives and banking runs every 600 frames to the end.
+  MapRun clean(1);
+  clean.withoutEnemies();
+  runPickingCoins(clean, 30000, 97);
+  const double cleanBank = bankedOnDisk(clean);
+  EXPECT_EQ(cleanBank, 30000 / 97) << "every coin, the last banking step being frame 30000";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MapRun failing(1);
+    failing.storage.files.fail(c.rule);
+    failing.withoutEnemies();
+    runPickingCoins(failing, 30000, 97);
+    EXPECT_EQ(failing.storage.files.failures(), c.rule.times);
+    EXPECT_EQ(bankedOnDisk(failing), cleanBank);
+  }
+}
+
+TEST(Banking, AFailedReadKeepsTheBalanceAndTheCoinsForTheNextStep) {
+  for (bool withBackup : {false, true}) {
+    SCOPED_TRACE(withBackup ? "main 800, backup 777" : "main 800 alone");
+    MapRun run(0);
+    std::ofstream(run.folder / "coinBank.ini") << "[coin]\nbank=800\n";
+    if (withBackup) std::ofstream(run.folder / "coinBank.ini.bak") << "[coin]\nbank=777\n";
+    run.runThrough(5);
+    game::GameState& s = run.gs();
+    s.coinBank = 6;
+    s.coinHold = 800;
+    run.storage.files.fail({test::FileOp::kRead, "coinBank.ini", 1, 2, EIO});
+    EXPECT_FALSE(game::bankCoins(run.world()));
+    EXPECT_EQ(s.coinHold, 800);
+    EXPECT_EQ(s.lastAddition, 0);
+    EXPECT_EQ(bankedOnDisk(run), 800);
+    EXPECT_TRUE(game::bankCoins(run.world()));
+    EXPECT_EQ(bankedOnDisk(run), 806);
+    EXPECT_EQ(s.coinHold, 806);
+  }
 }
 
 }  // namespace

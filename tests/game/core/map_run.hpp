@@ -17,6 +17,7 @@
 #include "game/game.hpp"
 #include "platform/headless/recording_renderer.hpp"
 #include "platform/storage.hpp"
+#include "support/failing_files.hpp"
 
 namespace hop::test {
 
@@ -95,7 +96,8 @@ class MapRun {
   }
 
   std::filesystem::path folder;
-  platform::FolderStorage storage;
+  // Works as a plain folder until a test tells it to fail.
+  test::FailingStorage storage;
   engine::Runtime runtime;
   platform::RecordingRenderer renderer;
 

@@ -1,0 +1,47 @@
+// Writes the fuzzers' seed corpora: a few saves and input files of the kinds the game meets,
+// and byte strings that drive the model through its kinds of steps.
+//   make_fuzz_seeds DIR   (writes DIR/ini_reader, DIR/input_script, DIR/save_model)
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+void writeAll(const fs::path& dir, const std::vector<std::string>& seeds) {
+  fs::create_directories(dir);
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    std::ofstream(dir / ("seed" + std::to_string(i)), std::ios::binary | std::ios::trunc)
+        << seeds[i];
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_fuzz_seeds DIR\n");
+    return 2;
+  }
+  const fs::path root = argv[1];
+  writeAll(root / "ini_reader",
+           {"[coin]\nbank=1250\n", "[power]\npurchase150=0\npurchase200=1\npurchase250=0\n",
+            "[rank]\nmyRank=3\nmyEXP=10\n\n[score]\nmyBest=900\n",
+            "  [ coin ]  \r\n; note\n# note\n   bank   =   -0.5e3   \r\n",
+            "\xEF\xBB\xBF[coin]\nbank=+3\n", "[coin]\nbank=77a7\n", "[coin]\nbank=1e999\n",
+            "[coin\nbank=5\n", "bank=5\n[coin]\n", "[coin]\nbank=7\0\0"s, "[coin]"});
+  writeAll(root / "input_script",
+           {"5 key right down\n26 key right up\n", "100 touch down 550 300\n120 touch up 550 300\n",
+            "3 finger 1 down 10 20\n4 finger 1 move 11 21\n5 finger 1 up 11 21\n",
+            "# a comment\n\n7 key space down # held\n8 key space up\n", "9 key jump down\n"});
+  // Steps: file, kind (0-1 write, 2 failing read, 3 crash leftover), then the kind's bytes.
+  writeAll(root / "save_model",
+           {"\x00\x00\x00\x02\x00\x00\x80"s, "\x00\x00\x01\x00\x01\x02\x05\x02\x00\x00\x01"s,
+            "\x01\x01\x00\x00\x01\x10\x00\x02\x00\x00\x00"s,
+            "\x00\x00\x01\x03\x02\x01\x02\x00\x00\x00\x40\x00\x03\x01"s});
+  return 0;
+}

@@ -1,0 +1,29 @@
+#include "platform/storage.hpp"
+
+#include <iostream>
+
+namespace hop::platform {
+
+void Storage::writeFailed(std::string_view file, std::string_view why) {
+  ++trouble_.failedWrites;
+  tellOnce(std::string("write ") += file, "hoplite: could not save " + std::string(file) + " (" +
+                                              std::string(why) + "); will try again later");
+}
+
+void Storage::readFailed(std::string_view file, std::string_view why) {
+  ++trouble_.failedReads;
+  tellOnce(std::string("read ") += file, "hoplite: could not read " + std::string(file) + " (" +
+                                             std::string(why) +
+                                             "); it is left as it is and read again later");
+}
+
+void Storage::tellOnce(std::string_view topic, std::string_view message) {
+  if (!told_.emplace(topic).second) return;
+  tell(message);
+}
+
+void Storage::tell(std::string_view message) {
+  std::cerr << message << '\n';
+}
+
+}  // namespace hop::platform
