@@ -8,14 +8,11 @@
 #include "engine/tolerance.hpp"
 #include "game/core/coin_banking.hpp"
 #include "game/core/depths.hpp"
-#include "game/core/grounds.hpp"
-#include "game/core/map_ends.hpp"
 #include "game/core/map_table.hpp"
-#include "game/core/requested_fields.hpp"
 #include "game/core/run_clock.hpp"
-#include "game/core/scenery.hpp"
 #include "game/core/spawn_director.hpp"
 #include "game/game.hpp"
+#include "game/player/spartan.hpp"
 
 namespace hop::game {
 
@@ -30,26 +27,10 @@ double gainOr(double value, double fallback) {
   return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : fallback;
 }
 
-bool isKind(const engine::Entity& e, std::string_view kind) {
-  return e.active() && !e.removed() && e.kindName() == kind;
-}
-
-template <class Fn>
-void forEachLiveOfKind(const engine::World& world, std::string_view kind, Fn&& fn) {
-  for (const auto& e : world.entities()) {
-    if (isKind(*e, kind)) fn(*e);
-  }
-}
-
-// Everything the death sequence leaves running: the grounds and every scenery piece.
-template <std::size_t N>
-void activateKinds(engine::World& world, const std::array<std::string_view, N>& kinds) {
-  for (std::string_view k : kinds) world.activate(k);
-}
-
 }  // namespace
 
-RunController::RunController(int map) : map_(validMap(map)) {
+RunController::RunController(int map, const KindRegistry& kinds)
+    : map_(validMap(map)), kinds_(&kinds) {
   static constexpr std::array<std::string_view, 7> kTimerNames{
       "titleCard",      "whiteFade",        "bankCoins",   "restoreFastMove",
       "resetHitCounts", "releaseBlastLock", "triggerDeath"};
@@ -73,7 +54,7 @@ void RunController::onCreate() {
   // The pause button `pauseBtn` is created here once the pause menu exists.
   startTitleCard();
   s.coinBank = 0;
-  world().create<SpawnDirector>(0, 0, map_);
+  world().create<SpawnDirector>(0, 0, map_, *kinds_);
   computeScreen(world());
   s.cloudSpeed = kCloudSpeed;
   startMapMusic();
@@ -176,11 +157,10 @@ void RunController::runDeathSequence() {
   goDeath_ = 0;
   bankCoins(world());
   world().freezeAllExcept({this});
-  activateKinds(world(), kGroundKinds);
-  activateKinds(world(), kHillKinds);
-  activateKinds(world(), kBackgroundKinds);
-  activateKinds(world(), kMapEndKinds);
-  activateKinds(world(), kCloudKinds);
+  // The grounds and every scenery piece go on moving.
+  for (const KindSpec& k : kinds_->built()) {
+    if (k.groups.any({Group::ground, Group::scenery})) world().activate(k.name);
+  }
   world().sound().freeMusic();
   // The results screen `results` is created here once it exists; until then the run ends
   // frozen over the still-moving scenery.
@@ -188,19 +168,17 @@ void RunController::runDeathSequence() {
 
 // Heavies and the bosses that parry; the volcano monster keeps its own count.
 void RunController::resetHitCounts() {
-  constexpr std::array<std::string_view, 5> kRefilled{"heavyNew", "rockMonster", "bossMinator",
-                                                      "bossCyclops", "bossLion"};
-  for (std::string_view kind : kRefilled) {
-    forEachLiveOfKind(world(), kind, [](engine::Entity& e) {
-      if (auto* h = dynamic_cast<HitCountHolder*>(&e)) h->hitCount = kHitCountRefill;
-    });
+  for (const KindSpec& k : kinds_->built()) {
+    if (!k.groups.has(Group::parrier)) continue;
+    const engine::KindId id = engine::internKind(k.name);
+    for (const auto& e : world().entities()) {
+      if (e->kind() == id && e->active() && !e->removed()) k.setHitCount(*e, kHitCountRefill);
+    }
   }
 }
 
 void RunController::restoreFastMove() {
-  forEachLiveOfKind(world(), "player", [](engine::Entity& e) {
-    if (auto* p = dynamic_cast<FastMoveHolder*>(&e)) p->goFastMove = 1;
-  });
+  for (Spartan& p : world().each<Spartan>()) p.restoreFastMove();
 }
 
 void RunController::update() {

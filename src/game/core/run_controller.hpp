@@ -8,12 +8,14 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/core/kind_registry.hpp"
 
 namespace hop::game {
 
 class RunController final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "init";
+  static constexpr Groups kGroups{Group::control};
   enum class Timer {
     titleCard,
     whiteFade,
@@ -23,7 +25,8 @@ class RunController final : public engine::Entity {
     releaseBlastLock,
     triggerDeath
   };
-  explicit RunController(int map);
+  // `kinds` gives the groups its requests and the death sequence reach.
+  explicit RunController(int map, const KindRegistry& kinds = gameKinds());
 
   int map() const { return map_; }
   bool deathDone() const { return goDeath_ == 0; }
@@ -57,6 +60,7 @@ class RunController final : public engine::Entity {
   void restoreFastMove();
 
   int map_;
+  const KindRegistry* kinds_;
   double musicLevel_ = 0.3;
   double soundLevel_ = 1;
   int titleMap_ = 0;

@@ -8,8 +8,8 @@
 #include "engine/tolerance.hpp"
 #include "game/core/map_layouts.hpp"
 #include "game/core/map_table.hpp"
-#include "game/core/requested_fields.hpp"
 #include "game/game.hpp"
+#include "game/player/spartan.hpp"
 
 namespace hop::game {
 
@@ -49,7 +49,8 @@ int framesOf(double delay) {
 
 }  // namespace
 
-SpawnDirector::SpawnDirector(int map) : map_(validMap(map)), spawners_(gameSpawners()) {
+SpawnDirector::SpawnDirector(int map, const KindRegistry& kinds)
+    : map_(validMap(map)), spawners_(gameSpawners(kinds)) {
   static constexpr std::array<std::string_view, 11> kTimerNames{
       "swordTimer",         "arrowTimer",    "wizardTimer",        "heavyTimer",
       "flyerTimer",         "waveTimer",     "escalateHeavyFlyer", "escalateWizard",
@@ -267,9 +268,7 @@ void SpawnDirector::escalateSwordArrow() {
 // After the fourth boss the Spartan gets no further healer at low health.
 void SpawnDirector::reopenHealerCall() {
   if (!engine::atMost(state(world()).bossCount, kLastBossCountWithHealer)) return;
-  if (auto* holder = dynamic_cast<HealerCallHolder*>(world().find("player"))) {
-    holder->goOnceHealth2 = 1;
-  }
+  if (Spartan* p = spartan(world())) p->reopenHealerCall();
 }
 
 // --- spawning
@@ -277,7 +276,7 @@ void SpawnDirector::reopenHealerCall() {
 
 // Before the Spartan is placed (or once he is gone) the map's start position stands in for him.
 double SpawnDirector::spartanX() const {
-  if (const engine::Entity* p = world().find("player")) return p->x;
+  if (const Spartan* p = spartan(world())) return p->x;
   return mapLayout(map_).spartanStartX;
 }
 

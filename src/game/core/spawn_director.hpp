@@ -11,6 +11,7 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/core/kind_groups.hpp"
 #include "game/core/spawners.hpp"
 
 namespace hop::game {
@@ -29,6 +30,7 @@ struct KindSettings {
 class SpawnDirector final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "spawnEnemies";
+  static constexpr Groups kGroups{Group::control};
   // The kind timers come first, in SpawnKind order.
   enum class Timer {
     swordTimer,
@@ -45,7 +47,7 @@ class SpawnDirector final : public engine::Entity {
   };
   static constexpr int kWaveCount = 6;
 
-  explicit SpawnDirector(int map);
+  SpawnDirector(int map, const KindRegistry& kinds = gameKinds());
 
   // --- what the bosses write: caps and delays, and the kinds' timers ---
   KindSettings& settings(SpawnKind k) { return kinds_[index(k)]; }
@@ -64,7 +66,7 @@ class SpawnDirector final : public engine::Entity {
   // The Spartan's low health asks for his second healer call to reopen this much later.
   void requestHealerCallReopen(int frames) { arm(Timer::healerTimer, frames); }
 
-  // Replaces (or adds) how one kind is created; the table starts as gameSpawners().
+  // Replaces (or adds) how one kind is created; the table starts as gameSpawners(kinds).
   void registerSpawner(std::string_view kind, Spawner spawner);
 
   int map() const { return map_; }

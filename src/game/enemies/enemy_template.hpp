@@ -25,10 +25,10 @@ namespace hop::game {
 
 class Spartan;
 
-class EnemyTemplate : public engine::Entity, public HealthBarOwner {
+class EnemyTemplate : public engine::Entity {
  public:
   // --- what others read and do ---
-  double myHealth() const override { return myHealth_; }
+  double myHealth() const { return myHealth_; }
   // Damage applied at once (a turned-back arrow).
   void loseHealth(double amount) { myHealth_ -= amount; }
   double xSpeed() const { return xSpeed_; }

@@ -5,6 +5,7 @@
 // walk out past the map ends. Killed, it drops one heart and no coins.
 #include <string_view>
 
+#include "game/core/kind_groups.hpp"
 #include "game/enemies/enemy_template.hpp"
 
 namespace hop::game {
@@ -12,6 +13,7 @@ namespace hop::game {
 class HealerSoldier final : public EnemyTemplate {
  public:
   static constexpr std::string_view kKind = "healthEnemy";
+  static constexpr Groups kGroups{Group::enemy, Group::healer};
   enum class Timer {
     gravityTick,
     recoverAndFace,

@@ -5,6 +5,7 @@
 
 #include "engine/draw.hpp"
 #include "game/core/depths.hpp"
+#include "game/core/kind_registry.hpp"
 
 namespace hop::game {
 
@@ -52,10 +53,11 @@ void HealthBar::update() {
 }
 
 bool HealthBar::shape(BarShape& out) const {
+  // Its owner's kind says where its health is (enemies and bosses).
   const engine::Entity* o = ownerEntity();
-  const auto* h = dynamic_cast<const HealthBarOwner*>(o);
-  if (h == nullptr) return false;
-  const double percent = h->myHealth() * multAmount_;
+  const KindSpec* owner = o != nullptr ? gameKinds().specOf(*o) : nullptr;
+  if (owner == nullptr || owner->health == nullptr) return false;
+  const double percent = owner->health(*o) * multAmount_;
   const double fill = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0;
   const double top = o->y - yDist_;
   out = {o->x - kHalfWidth, top, o->x + kHalfWidth, top + kThickness, fill / 100};

@@ -7,15 +7,9 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/core/kind_groups.hpp"
 
 namespace hop::game {
-
-// What a bar needs of its owner. Every kind that shows a bar inherits it.
-class HealthBarOwner {
- public:
-  virtual ~HealthBarOwner() = default;
-  virtual double myHealth() const = 0;
-};
 
 // Where a bar stands and how full it is, for an owner as it stands now.
 struct BarShape {
@@ -26,6 +20,7 @@ struct BarShape {
 class HealthBar final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "healthBar";
+  static constexpr Groups kGroups{Group::effect};
   enum class Timer { ownerCheck };
   static constexpr platform::Color kEmpty{128, 0, 0};
   static constexpr platform::Color kFull{255, 0, 0};

@@ -8,12 +8,14 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/core/kind_groups.hpp"
 
 namespace hop::game {
 
 class Camera final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "camera";
+  static constexpr Groups kGroups{Group::control};
   explicit Camera(engine::EntityId follow) : follow_(follow) {}
 
   void onCreate() override;
