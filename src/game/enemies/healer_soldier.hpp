@@ -29,19 +29,28 @@ class HealerSoldier final : public EnemyTemplate {
 
   HealerSoldier();
 
-  bool cantLeaveMap() const { return cantLeaveMap_ == 1; }
+  bool cantLeaveMap() const { return h_.cantLeaveMap == 1; }
   void describe(engine::Fields& f) const override;
 
  private:
   void recoverAndFace() override;
   void reacted(Reaction r, bool caughtFresh) override;
   bool parryWindowOpen() const override;
-  bool heldInArena() const override { return cantLeaveMap_ == 1; }
+  bool heldInArena() const override { return h_.cantLeaveMap == 1; }
   void dropLoot() override;
   void onKindTimer(int timer) override;
 
-  double goFirst_ = 1;
-  double cantLeaveMap_ = 0;
+  // Its own named fields, after the template's.
+  struct HealerFields {
+    double goFirst = 1;  // the first decision walks toward him
+    double cantLeaveMap = 0;
+    template <class F>
+    void visit(F&& f) const {
+      f("goFirst", goFirst);
+      f("cantLeaveMap", cantLeaveMap);
+    }
+  };
+  HealerFields h_;
 };
 
 // Drops a healer in at the top of the scene, one to one and a half screen widths to either
