@@ -29,7 +29,7 @@ class HealthBar final : public engine::Entity {
   // bar per point of the owner's health.
   HealthBar(engine::EntityId owner, double yDist, double multAmount);
 
-  engine::EntityId owner() const { return near_; }
+  engine::EntityId owner() const { return v_.near; }
   // The bar for its owner now; false when the owner is gone (nothing is drawn then).
   bool shape(BarShape& out) const;
 
@@ -42,9 +42,19 @@ class HealthBar final : public engine::Entity {
  private:
   const engine::Entity* ownerEntity() const;
 
-  engine::EntityId near_;
-  double yDist_;
-  double multAmount_;
+  // Its named fields, in the dump's order.
+  struct BarFields {
+    engine::EntityId near = engine::kNoEntity;  // the owner
+    double yDist = 0;
+    double multAmount = 0;
+    template <class F>
+    void visit(F&& f) const {
+      f("near", near);
+      f("yDist", yDist);
+      f("multAmount", multAmount);
+    }
+  };
+  BarFields v_;
 };
 
 }  // namespace hop::game

@@ -22,17 +22,28 @@ class Camera final : public engine::Entity {
   void update() override;
   void describe(engine::Fields& f) const override;
 
-  double velocity() const { return velocity_; }
+  double velocity() const { return v_.velocity; }
 
  private:
   void moveTowards(double targetX);
   void placeView();
 
   engine::EntityId follow_;
-  double distX_ = 60;
-  double moveSpeedX_ = 25;
-  double distY_ = 0;
-  double velocity_ = 0;  // downward, world units per frame
+  // Its named fields, with their start values, in the dump's order.
+  struct CameraFields {
+    double distX = 60;
+    double moveSpeedX = 25;
+    double distY = 0;
+    double velocity = 0;  // downward, world units per frame
+    template <class F>
+    void visit(F&& f) const {
+      f("distX", distX);
+      f("moveSpeedX", moveSpeedX);
+      f("distY", distY);
+      f("velocity", velocity);
+    }
+  };
+  CameraFields v_;
 };
 
 }  // namespace hop::game
