@@ -162,7 +162,10 @@ TEST(KindRegistry, KindsTheRulesNameAreBuiltOrPlanned) {
   }
   for (int k = 0; k < game::kSpawnKindCount; ++k) {
     const std::string_view name = game::SpawnDirector::kindName(game::SpawnKind(k));
-    EXPECT_TRUE(kinds.known(name)) << name;
+    ASSERT_TRUE(kinds.known(name)) << name;
+    const game::KindSpec* built = kinds.find(name);
+    const Groups groups = built ? built->groups : game::plannedGroups(name);
+    EXPECT_TRUE(groups.has(Group::enemy)) << name << " is not an enemy the director can bring";
   }
   EXPECT_FALSE(kinds.known("enemynew"));
 }
