@@ -1,5 +1,5 @@
-// The registry's lines: one per built kind. A new kind adds its line here (and leaves the
-// planned list if it was there).
+// The registry's lines: one per built kind. A new kind adds its line here; one that was
+// planned leaves kPlannedKinds in kind_registry.hpp (a test fails while it is in both).
 #include "game/core/grounds.hpp"
 #include "game/core/kind_registry.hpp"
 #include "game/core/map_ends.hpp"

@@ -99,6 +99,13 @@ TEST(KindRegistry, ListsEveryBuiltKindOnceWithItsGroups) {
   EXPECT_EQ(seen.size(), expectedKinds().size());
 }
 
+// A kind leaves the planned list when its line is added, so its groups are written once.
+TEST(KindRegistry, NoBuiltKindIsStillPlanned) {
+  for (const game::PlannedKind& p : game::kPlannedKinds) {
+    EXPECT_EQ(game::gameKinds().find(p.name), nullptr) << p.name << " is built and still planned";
+  }
+}
+
 // The rules' table: every kind with a contact handler and the kinds it handles. Every pair of
 // registered kinds not listed here has none.
 const std::map<std::string, std::set<std::string>>& expectedContacts() {
