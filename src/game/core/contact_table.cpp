@@ -1,22 +1,52 @@
 #include "game/core/contact_table.hpp"
 
+#include <array>
+
 namespace hop::game {
 
-void applyContactTable(engine::World& world) {
-  // The Spartan lands on every ground kind.
-  world.setContacts("player",
-                    {"ground", "groundGrass", "ground2", "ground3", "highWall", "highWall2"});
-  // Pickups lie on every ground kind but the high platform, and are picked up by the Spartan.
-  for (const char* pickup : {"coin", "heart"}) {
-    world.setContacts(pickup,
-                      {"player", "ground", "groundGrass", "ground3", "highWall", "highWall2"});
+namespace {
+
+// Kinds in `who` (and in none of `whoNot`) handle contacts with kinds in `with` (and in none
+// of `withNot`); with `sameKind`, only with entities of their own kind.
+struct ContactRule {
+  Groups who{}, whoNot{};
+  Groups with{}, withNot{};
+  bool sameKind = false;
+};
+
+constexpr std::array<ContactRule, 6> kRules{{
+    // The Spartan lands on every ground kind.
+    {.who = Group::hero, .with = Group::ground},
+    // Pickups lie on every ground but the high platform, and are picked up by the Spartan.
+    {.who = Group::pickup, .with = Group::ground, .withNot = Group::highPlatform},
+    {.who = Group::pickup, .with = Group::hero},
+    // Enemies land on every ground but the grass, which they pass through (flyers on none);
+    // they react to the Spartan and nudge their own kind aside.
+    {.who = Group::enemy, .whoNot = Group::flyer, .with = Group::ground, .withNot = Group::grass},
+    {.who = Group::enemy, .with = Group::hero},
+    {.who = Group::enemy, .sameKind = true},
+}};
+
+bool matches(Groups groups, Groups in, Groups notIn) {
+  return groups.any(in) && !groups.any(notIn);
+}
+
+}  // namespace
+
+bool handlesContact(const KindSpec& a, const KindSpec& b) {
+  for (const ContactRule& r : kRules) {
+    if (!matches(a.groups, r.who, r.whoNot)) continue;
+    if (r.sameKind ? a.name == b.name : matches(b.groups, r.with, r.withNot)) return true;
   }
-  // Soldiers land on every ground kind but the grass, which they pass through; they react to
-  // the Spartan and nudge their own kind aside.
-  world.setContacts(
-      "enemyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew"});
-  world.setContacts("healthEnemy", {"player", "ground", "ground2", "ground3", "highWall",
-                                    "highWall2", "healthEnemy"});
+  return false;
+}
+
+void applyContactTable(engine::World& world, const KindRegistry& kinds) {
+  for (const KindSpec& a : kinds.built()) {
+    for (const KindSpec& b : kinds.built()) {
+      if (handlesContact(a, b)) world.setContacts(a.name, {b.name});
+    }
+  }
 }
 
 }  // namespace hop::game

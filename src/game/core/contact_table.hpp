@@ -1,10 +1,14 @@
 #pragma once
-// The one table of which kinds have contact handlers for which, applied when a map scene is
-// built.
+// The one table of which kinds have contact handlers for which, written in groups and applied
+// between the exact built kinds when a map scene is built.
 #include "engine/world.hpp"
+#include "game/core/kind_registry.hpp"
 
 namespace hop::game {
 
-void applyContactTable(engine::World& world);
+// Whether kind `a` has a contact handler for kind `b`.
+bool handlesContact(const KindSpec& a, const KindSpec& b);
+
+void applyContactTable(engine::World& world, const KindRegistry& kinds = gameKinds());
 
 }  // namespace hop::game

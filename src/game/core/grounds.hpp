@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/kind_groups.hpp"
 #include "game/core/placed_piece.hpp"
 
 namespace hop::game {
@@ -13,6 +14,7 @@ namespace hop::game {
 class Floor final : public PlacedPiece {
  public:
   static constexpr std::string_view kKind = "ground";
+  static constexpr Groups kGroups{Group::ground};
   Floor();
   void onCreate() override;
 };
@@ -21,6 +23,7 @@ class Floor final : public PlacedPiece {
 class GrassFloor final : public PlacedPiece {
  public:
   static constexpr std::string_view kKind = "groundGrass";
+  static constexpr Groups kGroups{Group::ground, Group::grass};
   explicit GrassFloor(std::string_view placedSprite = "spr_groundGrass");
   void onCreate() override;
 };
@@ -30,6 +33,7 @@ class GrassFloor final : public PlacedPiece {
 class HighPlatform final : public PlacedPiece {
  public:
   static constexpr std::string_view kKind = "ground2";
+  static constexpr Groups kGroups{Group::ground, Group::highPlatform};
   enum class Timer { platformRelease };
   HighPlatform();
   void onCreate() override;
@@ -40,6 +44,7 @@ class HighPlatform final : public PlacedPiece {
 class FloorPiece final : public PlacedPiece {
  public:
   static constexpr std::string_view kKind = "ground3";
+  static constexpr Groups kGroups{Group::ground};
   explicit FloorPiece(double placedHeight, std::string_view placedSprite = "spr_ground3");
   void onCreate() override;
 
@@ -51,6 +56,7 @@ class FloorPiece final : public PlacedPiece {
 class RaisedBlock final : public PlacedPiece {
  public:
   static constexpr std::string_view kKind = "highWall";
+  static constexpr Groups kGroups{Group::ground};
   RaisedBlock();
   void onCreate() override;
 };
@@ -59,6 +65,7 @@ class RaisedBlock final : public PlacedPiece {
 class NarrowBlock final : public PlacedPiece {
  public:
   static constexpr std::string_view kKind = "highWall2";
+  static constexpr Groups kGroups{Group::ground};
   NarrowBlock();
   void onCreate() override;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/core/depths.hpp"
+#include "game/core/kind_groups.hpp"
 #include "game/core/placed_piece.hpp"
 
 namespace hop::game {
@@ -47,6 +48,7 @@ template <int I>
 class MapEnd final : public PlacedPiece {
  public:
   static constexpr std::string_view kKind = kMapEndRows[I].kind;
+  static constexpr Groups kGroups{Group::scenery};
   explicit MapEnd(std::string_view placedSprite)
       : PlacedPiece(placedSprite, kMapEndRows[I].drawDepth) {}
   void onCreate() override { placeEnd(kMapEndRows[I]); }

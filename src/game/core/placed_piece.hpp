@@ -17,8 +17,8 @@ class PlacedPiece : public engine::Entity {
  public:
   std::string_view placedSprite() const { return placed_; }
   // The height above the bottom of the screen it was placed by.
-  double height() const { return height_; }
-  void describe(engine::Fields& f) const override { f.add("height", height_); }
+  double height() const { return v_.height; }
+  void describe(engine::Fields& f) const override;
 
  protected:
   PlacedPiece(std::string_view placedSprite, double drawDepth);
@@ -26,7 +26,15 @@ class PlacedPiece : public engine::Entity {
 
  private:
   std::string_view placed_;
-  double height_ = 0;
+  // Its named fields, in the dump's order.
+  struct PieceFields {
+    double height = 0;
+    template <class F>
+    void visit(F&& f) const {
+      f("height", height);
+    }
+  };
+  PieceFields v_;
 };
 
 }  // namespace hop::game

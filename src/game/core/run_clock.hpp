@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "engine/entity.hpp"
+#include "game/core/kind_groups.hpp"
 
 namespace hop::game {
 
 class RunClock final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "timer";
+  static constexpr Groups kGroups{Group::control};
   enum class Timer { clockTick };
   RunClock();
   void onCreate() override;

@@ -8,14 +8,12 @@
 #include "engine/tolerance.hpp"
 #include "game/core/coin_banking.hpp"
 #include "game/core/depths.hpp"
-#include "game/core/grounds.hpp"
-#include "game/core/map_ends.hpp"
 #include "game/core/map_table.hpp"
-#include "game/core/requested_fields.hpp"
+#include "game/core/named_fields.hpp"
 #include "game/core/run_clock.hpp"
-#include "game/core/scenery.hpp"
 #include "game/core/spawn_director.hpp"
 #include "game/game.hpp"
+#include "game/player/spartan.hpp"
 
 namespace hop::game {
 
@@ -30,26 +28,10 @@ double gainOr(double value, double fallback) {
   return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : fallback;
 }
 
-bool isKind(const engine::Entity& e, std::string_view kind) {
-  return e.active() && !e.removed() && e.kindName() == kind;
-}
-
-template <class Fn>
-void forEachLiveOfKind(const engine::World& world, std::string_view kind, Fn&& fn) {
-  for (const auto& e : world.entities()) {
-    if (isKind(*e, kind)) fn(*e);
-  }
-}
-
-// Everything the death sequence leaves running: the grounds and every scenery piece.
-template <std::size_t N>
-void activateKinds(engine::World& world, const std::array<std::string_view, N>& kinds) {
-  for (std::string_view k : kinds) world.activate(k);
-}
-
 }  // namespace
 
-RunController::RunController(int map) : map_(validMap(map)) {
+RunController::RunController(int map, const KindRegistry& kinds) : kinds_(&kinds) {
+  v_.map = validMap(map);
   static constexpr std::array<std::string_view, 7> kTimerNames{
       "titleCard",      "whiteFade",        "bankCoins",   "restoreFastMove",
       "resetHitCounts", "releaseBlastLock", "triggerDeath"};
@@ -63,17 +45,15 @@ void RunController::onCreate() {
   readSoundLevels();
   s.swordKills = s.arrowKills = s.wizardKills = s.heavyKills = s.flyerKills = 0;
   s.killCount = s.minutes = s.seconds = s.bossCount = 0;
-  countUp_ = 0;
   s.lastAddition = 0;
   s.coinHold = 0;
   arm(Timer::bankCoins, kBankEvery);
-  goDeath_ = 1;
   s.touchingHighPlatform = 0;
   s.lockedBlast = 0;
   // The pause button `pauseBtn` is created here once the pause menu exists.
   startTitleCard();
   s.coinBank = 0;
-  world().create<SpawnDirector>(0, 0, map_);
+  world().create<SpawnDirector>(0, 0, v_.map, *kinds_);
   computeScreen(world());
   s.cloudSpeed = kCloudSpeed;
   startMapMusic();
@@ -81,25 +61,22 @@ void RunController::onCreate() {
 }
 
 void RunController::readSoundLevels() {
+  const RunFields start;
   engine::IniAccess ini(world().storage(), "sound.ini");
-  musicLevel_ = gainOr(ini.read("sound", "music", 0.3), 0.3);
-  soundLevel_ = gainOr(ini.read("sound", "level", 1), 1);
-  world().sound().setMasterGain(soundLevel_);
+  v_.musicLevel = gainOr(ini.read("sound", "music", start.musicLevel), start.musicLevel);
+  v_.soundLevel = gainOr(ini.read("sound", "level", start.soundLevel), start.soundLevel);
+  world().sound().setMasterGain(v_.soundLevel);
 }
 
 void RunController::startTitleCard() {
-  textXScale_ = textYScale_ = 2.5;
-  whiteAlpha_ = 1;
-  textAlpha_ = 0;
-  textGo_ = 1;
   arm(Timer::titleCard, 30);
   engine::IniAccess ini(world().storage(), "selectMap.ini");
-  titleMap_ = validMap(ini.read("select", "map", 0));
+  v_.titleMap = validMap(ini.read("select", "map", 0));
 }
 
 void RunController::startMapMusic() {
-  const MapInfo& info = mapInfo(map_);
-  world().sound().startMusic(info.music, musicLevel_);
+  const MapInfo& info = mapInfo(v_.map);
+  world().sound().startMusic(info.music, v_.musicLevel);
   setLayoutHeights(state(world()), info.heights);
 }
 
@@ -132,20 +109,20 @@ void RunController::onTimer(int timer) {
 // 80 steps of rise (opaque after 10, shrunk to full size after 15), 80 of fall (opaque for
 // 70), then the cover fades 20 frames later.
 void RunController::stepTitleCard() {
-  if (textGo_ == 1 && engine::below(textAlpha_, 8)) {
-    textAlpha_ += 0.1;
-    if (engine::above(textXScale_, 1)) {
-      textXScale_ -= 0.1;
-      textYScale_ -= 0.1;
-      if (engine::near(textXScale_, 1)) textXScale_ = textYScale_ = 1;
+  if (v_.textGo == 1 && engine::below(v_.textAlpha, 8)) {
+    v_.textAlpha += 0.1;
+    if (engine::above(v_.textXScale, 1)) {
+      v_.textXScale -= 0.1;
+      v_.textYScale -= 0.1;
+      if (engine::near(v_.textXScale, 1)) v_.textXScale = v_.textYScale = 1;
     }
     arm(Timer::titleCard, 1);
     return;
   }
-  textGo_ = 0;
-  if (engine::above(textAlpha_, 0)) {
-    textAlpha_ -= 0.1;
-    if (engine::near(textAlpha_, 0)) textAlpha_ = 0;
+  v_.textGo = 0;
+  if (engine::above(v_.textAlpha, 0)) {
+    v_.textAlpha -= 0.1;
+    if (engine::near(v_.textAlpha, 0)) v_.textAlpha = 0;
     arm(Timer::titleCard, 1);
     return;
   }
@@ -153,15 +130,15 @@ void RunController::stepTitleCard() {
 }
 
 void RunController::stepWhiteFade() {
-  whiteAlpha_ -= 0.2;
-  if (engine::near(whiteAlpha_, 0)) whiteAlpha_ = 0;
-  if (engine::above(whiteAlpha_, 0)) arm(Timer::whiteFade, 1);
+  v_.whiteAlpha -= 0.2;
+  if (engine::near(v_.whiteAlpha, 0)) v_.whiteAlpha = 0;
+  if (engine::above(v_.whiteAlpha, 0)) arm(Timer::whiteFade, 1);
 }
 
 void RunController::dropTitleCard() {
   disarm(Timer::titleCard);
-  whiteAlpha_ = 0;
-  textAlpha_ = 0;
+  v_.whiteAlpha = 0;
+  v_.textAlpha = 0;
 }
 
 void RunController::bankAndRearm() {
@@ -170,17 +147,16 @@ void RunController::bankAndRearm() {
 }
 
 void RunController::runDeathSequence() {
-  if (goDeath_ == 0) return;
+  if (v_.goDeath == 0) return;
   disarm(Timer::bankCoins);
   world().sound().play("snd_death");
-  goDeath_ = 0;
+  v_.goDeath = 0;
   bankCoins(world());
   world().freezeAllExcept({this});
-  activateKinds(world(), kGroundKinds);
-  activateKinds(world(), kHillKinds);
-  activateKinds(world(), kBackgroundKinds);
-  activateKinds(world(), kMapEndKinds);
-  activateKinds(world(), kCloudKinds);
+  // The grounds and every scenery piece go on moving.
+  for (const KindSpec& k : kinds_->built()) {
+    if (k.groups.any({Group::ground, Group::scenery})) world().activate(k.name);
+  }
   world().sound().freeMusic();
   // The results screen `results` is created here once it exists; until then the run ends
   // frozen over the still-moving scenery.
@@ -188,59 +164,47 @@ void RunController::runDeathSequence() {
 
 // Heavies and the bosses that parry; the volcano monster keeps its own count.
 void RunController::resetHitCounts() {
-  constexpr std::array<std::string_view, 5> kRefilled{"heavyNew", "rockMonster", "bossMinator",
-                                                      "bossCyclops", "bossLion"};
-  for (std::string_view kind : kRefilled) {
-    forEachLiveOfKind(world(), kind, [](engine::Entity& e) {
-      if (auto* h = dynamic_cast<HitCountHolder*>(&e)) h->hitCount = kHitCountRefill;
-    });
+  for (const KindSpec& k : kinds_->built()) {
+    if (!k.groups.has(Group::parrier)) continue;
+    const engine::KindId id = engine::internKind(k.name);
+    for (const auto& e : world().entities()) {
+      if (e->kind() == id && e->active() && !e->removed()) k.setHitCount(*e, kHitCountRefill);
+    }
   }
 }
 
 void RunController::restoreFastMove() {
-  forEachLiveOfKind(world(), "player", [](engine::Entity& e) {
-    if (auto* p = dynamic_cast<FastMoveHolder*>(&e)) p->goFastMove = 1;
-  });
+  for (Spartan& p : world().each<Spartan>()) p.restoreFastMove();
 }
 
 void RunController::update() {
-  if (!engine::below(countUp_, kLevelStartFrame)) return;
-  countUp_ += 1;
-  if (engine::near(countUp_, kLevelStartFrame)) world().sound().play("snd_levelStartTitle");
+  if (!engine::below(v_.countUp, kLevelStartFrame)) return;
+  v_.countUp += 1;
+  if (engine::near(v_.countUp, kLevelStartFrame)) world().sound().play("snd_levelStartTitle");
 }
 
 void RunController::drawOverlay(engine::Draw& d) {
   const GameState& s = state(world());
-  if (engine::above(whiteAlpha_, 0)) {
-    d.rect(0, 0, s.screen_width, s.screen_height, {255, 255, 255}, whiteAlpha_);
+  if (engine::above(v_.whiteAlpha, 0)) {
+    d.rect(0, 0, s.screen_width, s.screen_height, {255, 255, 255}, v_.whiteAlpha);
   }
-  if (engine::above(textAlpha_, 0)) {
+  if (engine::above(v_.textAlpha, 0)) {
     platform::TextDraw t;
     t.font = art::Font::title;
-    t.text = mapInfo(titleMap_).title;
+    t.text = mapInfo(v_.titleMap).title;
     t.x = s.screen_width * 0.5;
     t.y = s.screen_height * 0.5 - 30;
     t.align = platform::HAlign::center;
     t.color = {0, 0, 0};
-    t.xscale = textXScale_;
-    t.yscale = textYScale_;
-    t.alpha = textAlpha_;
+    t.xscale = v_.textXScale;
+    t.yscale = v_.textYScale;
+    t.alpha = v_.textAlpha;
     d.text(t);
   }
 }
 
 void RunController::describe(engine::Fields& f) const {
-  f.add("map", map_);
-  f.add("musicLevel", musicLevel_);
-  f.add("soundLevel", soundLevel_);
-  f.add("titleMap", titleMap_);
-  f.add("countUp", countUp_);
-  f.add("goDeath", goDeath_);
-  f.add("whiteAlpha", whiteAlpha_);
-  f.add("textAlpha", textAlpha_);
-  f.add("textXScale", textXScale_);
-  f.add("textYScale", textYScale_);
-  f.add("textGo", textGo_);
+  listFields(f, v_);
 }
 
 RunController* runController(const engine::World& world) {

@@ -8,12 +8,43 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/core/kind_registry.hpp"
 
 namespace hop::game {
+
+// The run controller's named fields, with their start values, in the dump's order.
+struct RunFields {
+  int map = 0;
+  double musicLevel = 0.3;
+  double soundLevel = 1;
+  int titleMap = 0;  // the map whose title the card shows
+  double countUp = 0;
+  double goDeath = 1;
+  double whiteAlpha = 1;
+  double textAlpha = 0;
+  double textXScale = 2.5, textYScale = 2.5;
+  double textGo = 1;
+
+  template <class F>
+  void visit(F&& f) const {
+    f("map", map);
+    f("musicLevel", musicLevel);
+    f("soundLevel", soundLevel);
+    f("titleMap", titleMap);
+    f("countUp", countUp);
+    f("goDeath", goDeath);
+    f("whiteAlpha", whiteAlpha);
+    f("textAlpha", textAlpha);
+    f("textXScale", textXScale);
+    f("textYScale", textYScale);
+    f("textGo", textGo);
+  }
+};
 
 class RunController final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "init";
+  static constexpr Groups kGroups{Group::control};
   enum class Timer {
     titleCard,
     whiteFade,
@@ -23,10 +54,11 @@ class RunController final : public engine::Entity {
     releaseBlastLock,
     triggerDeath
   };
-  explicit RunController(int map);
+  // `kinds` gives the groups its requests and the death sequence reach.
+  explicit RunController(int map, const KindRegistry& kinds = gameKinds());
 
-  int map() const { return map_; }
-  bool deathDone() const { return goDeath_ == 0; }
+  int map() const { return v_.map; }
+  bool deathDone() const { return v_.goDeath == 0; }
 
   // The requests, as the entities that make them arm them.
   void requestDeath() { arm(Timer::triggerDeath, 1); }
@@ -56,16 +88,8 @@ class RunController final : public engine::Entity {
   void resetHitCounts();
   void restoreFastMove();
 
-  int map_;
-  double musicLevel_ = 0.3;
-  double soundLevel_ = 1;
-  int titleMap_ = 0;
-  double countUp_ = 0;
-  double goDeath_ = 1;
-  double whiteAlpha_ = 1;
-  double textAlpha_ = 0;
-  double textXScale_ = 2.5, textYScale_ = 2.5;
-  double textGo_ = 1;
+  RunFields v_;
+  const KindRegistry* kinds_;
 };
 
 // The map of the scene's run controller, or 0 in a scene without one.

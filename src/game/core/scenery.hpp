@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/kind_groups.hpp"
 #include "game/core/placed_piece.hpp"
 
 namespace hop::game {
@@ -29,6 +30,7 @@ class HillN final : public Hill {
  public:
   static_assert(N >= 1 && N <= 5);
   static constexpr std::string_view kKind = kHillKinds[N - 1];
+  static constexpr Groups kGroups{Group::scenery};
   explicit HillN(std::string_view placedSprite) : Hill(N, placedSprite) {}
 };
 
@@ -53,6 +55,7 @@ class BackgroundN final : public BackgroundPiece {
  public:
   static_assert(N >= 1 && N <= 7);
   static constexpr std::string_view kKind = kBackgroundKinds[N - 1];
+  static constexpr Groups kGroups{Group::scenery};
   explicit BackgroundN(std::string_view placedSprite) : BackgroundPiece(N, placedSprite) {}
 };
 
@@ -60,6 +63,7 @@ class BackgroundN final : public BackgroundPiece {
 class LooseBackgroundPiece final : public PlacedPiece {
  public:
   static constexpr std::string_view kKind = kBackgroundKinds[7];
+  static constexpr Groups kGroups{Group::scenery};
   LooseBackgroundPiece(double placedHeight, std::string_view placedSprite);
   void onCreate() override;
 
@@ -95,6 +99,7 @@ class DriftingCloudN final : public DriftingCloud {
  public:
   static_assert(N == 1 || N == 2);
   static constexpr std::string_view kKind = kCloudKinds[N - 1];
+  static constexpr Groups kGroups{Group::scenery};
   explicit DriftingCloudN(std::string_view placedSprite)
       : DriftingCloud(N == 1 ? 60 : 1, placedSprite) {}
 };
@@ -116,6 +121,7 @@ class StillCloudN final : public StillCloud {
  public:
   static_assert(N >= 3 && N <= 6);
   static constexpr std::string_view kKind = kCloudKinds[N - 1];
+  static constexpr Groups kGroups{Group::scenery};
   StillCloudN(double placedHeight, std::string_view placedSprite)
       : StillCloud(placedHeight, placedSprite) {}
 };

@@ -8,8 +8,9 @@
 #include "engine/tolerance.hpp"
 #include "game/core/map_layouts.hpp"
 #include "game/core/map_table.hpp"
-#include "game/core/requested_fields.hpp"
+#include "game/core/named_fields.hpp"
 #include "game/game.hpp"
+#include "game/player/spartan.hpp"
 
 namespace hop::game {
 
@@ -33,8 +34,8 @@ constexpr std::array<KindRow, kSpawnKindCount> kRows{{
 constexpr std::array<std::string_view, SpawnDirector::kWaveCount> kWaveLengthNames{
     "waveLength1", "waveLength2", "waveLength3", "waveLength4", "waveLength5", "waveLength6"};
 
-constexpr int kFirstSwordAt = 300;
-constexpr int kFirstWaveEnd = 2100;
+// The first wave's length counts from its first soldier.
+constexpr int kFirstWaveEnd = kWaves[0].kinds[0].firstIn + static_cast<int>(kWaves[0].length);
 constexpr int kEscalateHeavyFlyerEvery = 3600;
 constexpr int kEscalateWizardEvery = 2700;
 constexpr int kEscalateSwordArrowEvery = 1800;
@@ -49,7 +50,26 @@ int framesOf(double delay) {
 
 }  // namespace
 
-SpawnDirector::SpawnDirector(int map) : map_(validMap(map)), spawners_(gameSpawners()) {
+DirectorFields::DirectorFields() {
+  for (std::size_t i = 0; i < kWaves.size(); ++i) waveLengths[i] = kWaves[i].length;
+}
+
+template <class F>
+void DirectorFields::visit(F&& f) const {
+  f("map", map);
+  for (std::size_t k = 0; k < kRows.size(); ++k) {
+    f(kRows[k].maxNum, kinds[k].maxNum);
+    f(kRows[k].timeSpawn, kinds[k].timeSpawn);
+    f(kRows[k].timeRateSpawn, kinds[k].timeRateSpawn);
+  }
+  for (std::size_t i = 0; i < kWaveLengthNames.size(); ++i) f(kWaveLengthNames[i], waveLengths[i]);
+  f("goHeavy", goHeavy);
+  f("stopHeavy", stopHeavy);
+  f("stopFlyer", stopFlyer);
+}
+
+SpawnDirector::SpawnDirector(int map, const KindRegistry& kinds) : spawners_(gameSpawners(kinds)) {
+  v_.map = validMap(map);
   static constexpr std::array<std::string_view, 11> kTimerNames{
       "swordTimer",         "arrowTimer",    "wizardTimer",        "heavyTimer",
       "flyerTimer",         "waveTimer",     "escalateHeavyFlyer", "escalateWizard",
@@ -63,11 +83,7 @@ std::string_view SpawnDirector::kindName(SpawnKind k) {
 }
 
 void SpawnDirector::onCreate() {
-  goHeavy_ = 1;
-  stopHeavy_ = stopFlyer_ = 0;
-  for (int k = 0; k < kSpawnKindCount; ++k) turnOff(static_cast<SpawnKind>(k));
-  settings(SpawnKind::sword) = {2, 600, 300};
-  arm(Timer::swordTimer, kFirstSwordAt);
+  startWave(0);
   arm(Timer::waveTimer, kFirstWaveEnd);
 }
 
@@ -129,17 +145,8 @@ bool SpawnDirector::roomFor(SpawnKind k) const {
 }
 
 bool SpawnDirector::barred(SpawnKind k) const {
-  return (k == SpawnKind::heavy && stopHeavy_ == 1) || (k == SpawnKind::flyer && stopFlyer_ == 1);
-}
-
-void SpawnDirector::turnOn(SpawnKind k, KindSettings s) {
-  settings(k) = s;
-}
-
-// The first of the kind comes on the next frame if it is below its cap.
-void SpawnDirector::turnOnAndArm(SpawnKind k, KindSettings s) {
-  turnOn(k, s);
-  arm(timerOf(k), 1);
+  return (k == SpawnKind::heavy && v_.stopHeavy == 1) ||
+         (k == SpawnKind::flyer && v_.stopFlyer == 1);
 }
 
 void SpawnDirector::turnOff(SpawnKind k) {
@@ -153,12 +160,12 @@ void SpawnDirector::turnOff(SpawnKind k) {
 // sixth brings the boss and the schedule is over for the run.
 void SpawnDirector::advanceWaves() {
   for (int i = 0; i < kWaveCount; ++i) {
-    auto& length = waveLengths_[static_cast<std::size_t>(i)];
+    auto& length = v_.waveLengths[static_cast<std::size_t>(i)];
     if (engine::near(length, 0)) continue;
     length = 0;
     if (i + 1 < kWaveCount) {
-      startWave(i + 2);
-      arm(Timer::waveTimer, framesOf(waveLengths_[static_cast<std::size_t>(i + 1)]));
+      startWave(i + 1);
+      arm(Timer::waveTimer, framesOf(v_.waveLengths[static_cast<std::size_t>(i + 1)]));
     } else {
       startBossWave(false);
     }
@@ -166,66 +173,53 @@ void SpawnDirector::advanceWaves() {
   }
 }
 
-// The sword timer keeps running through every wave: new sword settings apply at its next firing.
+// One coin flip at most per wave, made at its first coin step.
 void SpawnDirector::startWave(int wave) {
-  switch (wave) {
-    case 2:
-      turnOn(SpawnKind::sword, {2, 600, 240});
-      turnOnAndArm(SpawnKind::arrow, {1, 720, 240});
-      turnOff(SpawnKind::wizard);
-      break;
-    case 3:
-      turnOn(SpawnKind::sword, {2, 720, 240});
-      turnOff(SpawnKind::arrow);
-      turnOnAndArm(SpawnKind::wizard, {1, 1500, 480});
-      break;
-    case 4:
-      turnOn(SpawnKind::sword, {3, 900, 180});
-      turnOnAndArm(SpawnKind::arrow, {1, 600, 300});
-      turnOn(SpawnKind::wizard, {1, 1500, 480});
-      break;
-    case 5:
-      startWave5();
-      return;
-    case 6:
-      startWave6();
-      return;
-    default:
-      return;
-  }
-  turnOff(SpawnKind::heavy);
-  turnOff(SpawnKind::flyer);
-}
-
-// Heavies or flyers first; the first kind bars the other until one of it dies.
-void SpawnDirector::startWave5() {
-  turnOn(SpawnKind::sword, {2, 600, 240});
-  turnOff(SpawnKind::arrow);
-  turnOff(SpawnKind::wizard);
-  if (coinFlip()) {
-    goHeavy_ = 1;
-    stopFlyer_ = 1;
-    turnOnAndArm(SpawnKind::heavy, {1, 3000, 600});
-  } else {
-    goHeavy_ = 0;
-    stopHeavy_ = 1;
-    turnOnAndArm(SpawnKind::flyer, {1, 3000, 600});
+  const Wave& w = kWaves[static_cast<std::size_t>(wave)];
+  int coinSteps = 0;
+  bool heads = false;
+  const SpawnKind leader = v_.goHeavy == 1 ? SpawnKind::heavy : SpawnKind::flyer;
+  for (int i = 0; i < kSpawnKindCount; ++i) {
+    const auto k = static_cast<SpawnKind>(i);
+    const WaveStep& step = w.kinds[static_cast<std::size_t>(i)];
+    bool setIt = false;
+    switch (step.act) {
+      case WaveAct::keep:
+        break;
+      case WaveAct::off:
+        turnOff(k);
+        break;
+      case WaveAct::set:
+        setIt = true;
+        break;
+      case WaveAct::coin:
+        if (coinSteps++ == 0) heads = coinFlip();
+        setIt = heads == (coinSteps == 1);
+        if (w.coinLeads) {
+          if (setIt) {
+            v_.goHeavy = k == SpawnKind::heavy ? 1 : 0;
+          } else {
+            bar(k);
+          }
+        }
+        break;
+      case WaveAct::swap:
+        if (k == leader) {
+          turnOff(k);
+        } else {
+          setIt = true;
+        }
+        break;
+    }
+    if (!setIt) continue;
+    settings(k) = step.settings;
+    if (step.firstIn > 0) arm(timerOf(k), step.firstIn);
   }
 }
 
-// Archers or wizards, and the heavy and flyer change places: the second kind's timer checks
-// every 600 frames but its first one waits for the bar to lift.
-void SpawnDirector::startWave6() {
-  turnOn(SpawnKind::sword, {3, 600, 60});
-  if (coinFlip()) {
-    turnOnAndArm(SpawnKind::arrow, {2, 900, 300});
-  } else {
-    turnOnAndArm(SpawnKind::wizard, {1, 1500, 480});
-  }
-  const SpawnKind first = goHeavy_ == 1 ? SpawnKind::heavy : SpawnKind::flyer;
-  const SpawnKind second = goHeavy_ == 1 ? SpawnKind::flyer : SpawnKind::heavy;
-  turnOff(first);
-  turnOnAndArm(second, {1, 3000, 600});
+void SpawnDirector::bar(SpawnKind k) {
+  if (k == SpawnKind::heavy) v_.stopHeavy = 1;
+  if (k == SpawnKind::flyer) v_.stopFlyer = 1;
 }
 
 // Everything stops while the boss comes in, one screen width beside the Spartan; the enemies
@@ -239,7 +233,7 @@ void SpawnDirector::startBossWave(bool fromNextBossTimer) {
   for (int k = 0; k < kSpawnKindCount; ++k) turnOff(static_cast<SpawnKind>(k));
   const double width = state(world()).screen_width;
   const double x = coinFlip() ? spartanX() - width : spartanX() + width;
-  spawn(mapInfo(map_).boss, x, 0);
+  spawn(mapInfo(v_.map).boss, x, 0);
 }
 
 // --- escalation between bosses ------------------------------------------------------------------
@@ -267,9 +261,7 @@ void SpawnDirector::escalateSwordArrow() {
 // After the fourth boss the Spartan gets no further healer at low health.
 void SpawnDirector::reopenHealerCall() {
   if (!engine::atMost(state(world()).bossCount, kLastBossCountWithHealer)) return;
-  if (auto* holder = dynamic_cast<HealerCallHolder*>(world().find("player"))) {
-    holder->goOnceHealth2 = 1;
-  }
+  if (Spartan* p = spartan(world())) p->reopenHealerCall();
 }
 
 // --- spawning
@@ -277,8 +269,8 @@ void SpawnDirector::reopenHealerCall() {
 
 // Before the Spartan is placed (or once he is gone) the map's start position stands in for him.
 double SpawnDirector::spartanX() const {
-  if (const engine::Entity* p = world().find("player")) return p->x;
-  return mapLayout(map_).spartanStartX;
+  if (const Spartan* p = spartan(world())) return p->x;
+  return mapLayout(v_.map).spartanStartX;
 }
 
 // Just outside the view on either side: one to one and a half screen widths away, at the top.
@@ -307,20 +299,7 @@ bool SpawnDirector::coinFlip() {
 }
 
 void SpawnDirector::describe(engine::Fields& f) const {
-  f.add("map", map_);
-  for (int k = 0; k < kSpawnKindCount; ++k) {
-    const KindRow& row = kRows[static_cast<std::size_t>(k)];
-    const KindSettings& s = kinds_[static_cast<std::size_t>(k)];
-    f.add(row.maxNum, s.maxNum);
-    f.add(row.timeSpawn, s.timeSpawn);
-    f.add(row.timeRateSpawn, s.timeRateSpawn);
-  }
-  for (int i = 0; i < kWaveCount; ++i) {
-    f.add(kWaveLengthNames[static_cast<std::size_t>(i)], waveLengths_[static_cast<std::size_t>(i)]);
-  }
-  f.add("goHeavy", goHeavy_);
-  f.add("stopHeavy", stopHeavy_);
-  f.add("stopFlyer", stopFlyer_);
+  listFields(f, v_);
 }
 
 SpawnDirector* spawnDirector(const engine::World& world) {

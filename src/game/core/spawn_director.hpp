@@ -11,24 +11,30 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/core/kind_groups.hpp"
+#include "game/core/spawn_waves.hpp"
 #include "game/core/spawners.hpp"
 
 namespace hop::game {
 
-enum class SpawnKind { sword, arrow, wizard, heavy, flyer };
-inline constexpr int kSpawnKindCount = 5;
+// The director's named fields, in the dump's order.
+struct DirectorFields {
+  int map = 0;
+  std::array<KindSettings, kSpawnKindCount> kinds{};  // in SpawnKind order
+  std::array<double, kWaveCount> waveLengths{};       // 0 once the wave has run
+  double goHeavy = 1;
+  double stopHeavy = 0;
+  double stopFlyer = 0;
 
-// A kind's cap, its delay after a spawn that reached the cap, and its delay between spawns
-// below the cap (also the delay of a check made at the cap). Delays are in frames.
-struct KindSettings {
-  double maxNum = 0;
-  double timeSpawn = 0;
-  double timeRateSpawn = 0;
+  DirectorFields();
+  template <class F>
+  void visit(F&& f) const;
 };
 
 class SpawnDirector final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "spawnEnemies";
+  static constexpr Groups kGroups{Group::control};
   // The kind timers come first, in SpawnKind order.
   enum class Timer {
     swordTimer,
@@ -43,31 +49,31 @@ class SpawnDirector final : public engine::Entity {
     nextBossTimer,
     healerTimer
   };
-  static constexpr int kWaveCount = 6;
+  static constexpr int kWaveCount = game::kWaveCount;
 
-  explicit SpawnDirector(int map);
+  SpawnDirector(int map, const KindRegistry& kinds = gameKinds());
 
   // --- what the bosses write: caps and delays, and the kinds' timers ---
-  KindSettings& settings(SpawnKind k) { return kinds_[index(k)]; }
-  const KindSettings& settings(SpawnKind k) const { return kinds_[index(k)]; }
+  KindSettings& settings(SpawnKind k) { return v_.kinds[index(k)]; }
+  const KindSettings& settings(SpawnKind k) const { return v_.kinds[index(k)]; }
   static Timer timerOf(SpawnKind k) { return static_cast<Timer>(index(k)); }
   // Arms the kind's timer; a delay below one frame leaves it stopped.
   void armKind(SpawnKind k, double frames);
 
   // --- the heavy-or-flyer bars, lifted by a death of the other kind ---
-  bool heavyFirst() const { return goHeavy_ == 1; }
-  bool heaviesBarred() const { return stopHeavy_ == 1; }
-  bool flyersBarred() const { return stopFlyer_ == 1; }
-  void liftHeavyBar() { stopHeavy_ = 0; }  // a flyer died
-  void liftFlyerBar() { stopFlyer_ = 0; }  // a heavy died
+  bool heavyFirst() const { return v_.goHeavy == 1; }
+  bool heaviesBarred() const { return v_.stopHeavy == 1; }
+  bool flyersBarred() const { return v_.stopFlyer == 1; }
+  void liftHeavyBar() { v_.stopHeavy = 0; }  // a flyer died
+  void liftFlyerBar() { v_.stopFlyer = 0; }  // a heavy died
 
   // The Spartan's low health asks for his second healer call to reopen this much later.
   void requestHealerCallReopen(int frames) { arm(Timer::healerTimer, frames); }
 
-  // Replaces (or adds) how one kind is created; the table starts as gameSpawners().
+  // Replaces (or adds) how one kind is created; the table starts as gameSpawners(kinds).
   void registerSpawner(std::string_view kind, Spawner spawner);
 
-  int map() const { return map_; }
+  int map() const { return v_.map; }
 
   void onCreate() override;
   void onTimer(int timer) override;
@@ -82,14 +88,12 @@ class SpawnDirector final : public engine::Entity {
   void attemptSpawn(SpawnKind k);
   bool roomFor(SpawnKind k) const;
   bool barred(SpawnKind k) const;
-  void turnOn(SpawnKind k, KindSettings s);
-  void turnOnAndArm(SpawnKind k, KindSettings s);
   void turnOff(SpawnKind k);
 
   void advanceWaves();
+  // Walks one row of the wave table (0 is the first wave).
   void startWave(int wave);
-  void startWave5();
-  void startWave6();
+  void bar(SpawnKind k);
   void startBossWave(bool fromNextBossTimer);
 
   void escalateHeavyFlyer();
@@ -102,12 +106,7 @@ class SpawnDirector final : public engine::Entity {
   void spawnEnemy(std::string_view kind);
   bool coinFlip();
 
-  int map_;
-  std::array<KindSettings, kSpawnKindCount> kinds_{};
-  std::array<double, kWaveCount> waveLengths_{1800, 2700, 2700, 1800, 1800, 1800};
-  double goHeavy_ = 1;
-  double stopHeavy_ = 0;
-  double stopFlyer_ = 0;
+  DirectorFields v_;
   SpawnerTable spawners_;
   std::set<std::string, std::less<>> reportedMissing_;
 };

@@ -1,17 +1,15 @@
 #include "game/core/spawners.hpp"
 
-#include "game/enemies/healer_soldier.hpp"
-#include "game/enemies/sword_soldier.hpp"
+#include <string>
 
 namespace hop::game {
 
-// One row per kind, added with the kind itself, e.g.
-//   {"enemyNew", spawnerOf<SwordSoldier>()},
-SpawnerTable gameSpawners() {
-  return SpawnerTable{
-      {"enemyNew", spawnerOf<SwordSoldier>()},
-      {"healthEnemy", spawnerOf<HealerSoldier>()},
-  };
+SpawnerTable gameSpawners(const KindRegistry& kinds) {
+  SpawnerTable table;
+  for (const KindSpec& s : kinds.built()) {
+    if (s.spawn != nullptr) table.emplace(std::string(s.name), s.spawn);
+  }
+  return table;
 }
 
 }  // namespace hop::game

@@ -50,15 +50,15 @@ void EnemyTemplate::reactToSpartan(Spartan& p) {
       if (reacts(Reaction::launch) && engine::near(p.frame, kLaunchFrame) && inLaunchReach(p)) {
         launch(p);
       } else if (reacts(Reaction::juggle) && engine::near(p.animSpeed, 0) && inLaunchReach(p) &&
-                 (superHit_ == 1 || engine::atLeast(y, p.y - kJuggleAbove))) {
+                 (v_.superHit == 1 || engine::atLeast(y, p.y - kJuggleAbove))) {
         juggle(p);
       }
       break;
     case Pose::superAirHold:
-      if (reacts(Reaction::diveCarry) && (superHit_ == 1 || inAir_ == 1)) diveCarry(p);
+      if (reacts(Reaction::diveCarry) && (v_.superHit == 1 || v_.inAir == 1)) diveCarry(p);
       break;
     case Pose::superAir:
-      if (superHit_ == 1) {
+      if (v_.superHit == 1) {
         if (reacts(Reaction::slam)) slam(p);
       } else if (reacts(Reaction::landingThrow) && engine::near(p.frame, 0) && !p.inAir()) {
         // His landing handler ran before ours this frame and showed frame 0.
@@ -101,7 +101,7 @@ double EnemyTemplate::sparkY(const Spartan& p) const {
 void EnemyTemplate::stagger(const Spartan& p) {
   armTimer(EnemyTimer::recoverAndFace, kRecoverAfterBlow);
   cancelApproach();
-  xSpeed_ = settings_.staggerKnockback * along(p);
+  v_.xSpeed = settings_.staggerKnockback * along(p);
   armTimer(EnemyTimer::slowDown, 1);
   vspeed = kKnockedDown;
   armTimer(EnemyTimer::lightDamage, kDamageDelay);
@@ -116,13 +116,13 @@ void EnemyTemplate::stagger(const Spartan& p) {
 // Every enemy the swipe's frame 12 reaches goes up; only the first takes damage and shows the
 // spark. A swing in progress goes on.
 void EnemyTemplate::launch(const Spartan& p) {
-  xSpeed_ = 0;
+  v_.xSpeed = 0;
   disarmTimer(EnemyTimer::approachFromRight);
   disarmTimer(EnemyTimer::approachFromLeft);
   armTimer(EnemyTimer::recoverAndFace, kRecoverAfterLaunch);
-  vspeed = jumpSpeed_;
+  vspeed = v_.jumpSpeed;
   y -= kLaunchLift;
-  superHit_ = 1;
+  v_.superHit = 1;
   GameState& s = state(world());
   if (!engine::near(s.beamHit, kLaunchSparkShown)) {
     armTimer(EnemyTimer::lightDamage, kDamageDelay);
@@ -134,15 +134,15 @@ void EnemyTemplate::launch(const Spartan& p) {
 
 // Held in front of and above the rising Spartan; one caught without a launch is hurt first.
 void EnemyTemplate::juggle(const Spartan& p) {
-  const bool fresh = superHit_ == 0;
+  const bool fresh = v_.superHit == 0;
   if (fresh) {
     armTimer(EnemyTimer::lightDamage, kDamageDelay);
     createSpark(world(), SparkKind::beamHitUpL, x, sparkY(p));
-    superHit_ = 1;
+    v_.superHit = 1;
   }
-  xSpeed_ = 0;
+  v_.xSpeed = 0;
   x = p.x + kHoldAhead * along(p);
-  y = p.y - randomDistance_;
+  y = p.y - v_.randomDistance;
   vspeed = p.vspeed;
   armTimer(EnemyTimer::recoverAndFace, kRecoverAfterLaunch);
   reacted(Reaction::juggle, fresh);
@@ -151,10 +151,10 @@ void EnemyTemplate::juggle(const Spartan& p) {
 // Held in front of and below the diving Spartan; the light damage waits for the carry's end.
 void EnemyTemplate::diveCarry(const Spartan& p) {
   armTimer(EnemyTimer::lightDamage, kDamageDelay);
-  superHit_ = 1;
-  xSpeed_ = 0;
+  v_.superHit = 1;
+  v_.xSpeed = 0;
   x = p.x + kHoldAhead * along(p);
-  y = p.y + randomDistance2_;
+  y = p.y + v_.randomDistance2;
   vspeed = p.vspeed;
   armTimer(EnemyTimer::recoverAndFace, kRecoverAfterBlow);
   reacted(Reaction::diveCarry, false);
@@ -162,7 +162,7 @@ void EnemyTemplate::diveCarry(const Spartan& p) {
 
 // A carried enemy takes the heavy damage in place of the carry's light damage.
 void EnemyTemplate::slam(const Spartan& p) {
-  superHit_ = 0;
+  v_.superHit = 0;
   armTimer(EnemyTimer::heavyDamage, kDamageDelay);
   disarmTimer(EnemyTimer::lightDamage);
   createSpark(world(), p.facingLeft ? SparkKind::beamHitDownL : SparkKind::beamHitDown, x,
@@ -174,7 +174,7 @@ void EnemyTemplate::slam(const Spartan& p) {
 void EnemyTemplate::landingThrow(const Spartan& p) {
   armTimer(EnemyTimer::recoverAndFace, kRecoverAfterBlow);
   cancelApproach();
-  xSpeed_ = -2 * xSpeedStart_ * along(p);
+  v_.xSpeed = -2 * v_.xSpeedStart * along(p);
   armTimer(EnemyTimer::slowDown, 1);
   vspeed = kKnockedDown;
   armTimer(EnemyTimer::lightDamage, kThrowDamageDelay);
@@ -189,7 +189,7 @@ void EnemyTemplate::parryPush(const Spartan& p) {
   disarmTimer(EnemyTimer::approachFromLeft);
   armTimer(EnemyTimer::slowDown, kParrySlowDown);
   armTimer(EnemyTimer::recoverAndFace, kParryRecover);
-  xSpeed_ = xSpeedStart_ * along(p);
+  v_.xSpeed = v_.xSpeedStart * along(p);
   reacted(Reaction::parryPush, false);
 }
 

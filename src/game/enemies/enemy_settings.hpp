@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/core/game_state.hpp"
+#include "game/enemies/enemy_fields.hpp"
 
 namespace hop::game {
 
@@ -55,14 +56,8 @@ struct EnemyLook {
 struct EnemySettings {
   EnemyLook look;
 
-  // Start values of the fields of the same names.
-  double xSpeedStart = 3;
-  double distanceCheckJump = 120;
-  double distanceToAtt = 100;
-  double fallSpeed = 0.4;
-  double jumpSpeed = 8;
-  double myHealth = 10;
-  double slowDownXSpeed = 1;
+  // Start values of its named fields.
+  EnemyFields start;
 
   // The health bar: height of its top above the feet, percent per point of health.
   double barYDist = 80;

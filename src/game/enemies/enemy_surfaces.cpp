@@ -72,8 +72,8 @@ void EnemyTemplate::land(const engine::Entity& piece) {
   y = piece.y + 1;
   armTimer(EnemyTimer::gravityTick, kStandingGravityDelay);
   vspeed = 0;
-  inAir_ = 0;
-  if (goAtt_ == 0) showAsDecided(engine::near(xSpeed_, 0) ? look_.hold : look_.run);
+  v_.inAir = 0;
+  if (v_.goAtt == 0) showAsDecided(engine::near(v_.xSpeed, 0) ? look_.hold : look_.run);
 }
 
 // The floor holds it whatever its vertical speed.
@@ -96,9 +96,9 @@ void EnemyTemplate::meetWall(const engine::Entity& piece) {
     return;
   }
   if (!engine::atMost(vspeed, 0)) return;
-  if (!settings_.wallHopWhileSwinging && goAtt_ == 1) return;
+  if (!settings_.wallHopWhileSwinging && v_.goAtt == 1) return;
   x += engine::below(x, piece.x) ? -settings_.wallHopStep : settings_.wallHopStep;
-  vspeed = jumpSpeed_;
+  vspeed = v_.jumpSpeed;
   y -= settings_.wallHopLift;
 }
 

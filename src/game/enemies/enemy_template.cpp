@@ -7,6 +7,7 @@
 #include "engine/tolerance.hpp"
 #include "game/core/depths.hpp"
 #include "game/core/map_ends.hpp"
+#include "game/core/named_fields.hpp"
 #include "game/game.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/spartan.hpp"
@@ -36,14 +37,7 @@ art::SpriteId spriteNamed(std::string_view name) {
 }  // namespace
 
 EnemyTemplate::EnemyTemplate(const EnemySettings& s, std::span<const std::string_view> timerNames)
-    : xSpeedStart_(s.xSpeedStart),
-      distanceCheckJump_(s.distanceCheckJump),
-      distanceToAtt_(s.distanceToAtt),
-      fallSpeed_(s.fallSpeed),
-      jumpSpeed_(s.jumpSpeed),
-      myHealth_(s.myHealth),
-      slowDownXSpeed_(s.slowDownXSpeed),
-      settings_(s) {
+    : v_(s.start), settings_(s) {
   declareTimers(timerNames);
   for (int role = 0; role < kEnemyTimerCount; ++role) {
     std::string_view name = kEnemyTimerNames[static_cast<std::size_t>(role)];
@@ -74,15 +68,15 @@ void EnemyTemplate::onCreate() {
   speed = 0;
   showAsDecided(look_.fall);
   frame = 0;
-  if (const Spartan* p = spartan(world())) near_ = p->id();
-  randomDistance_ = world().random().uniform(20, 50);
-  randomDistance2_ = world().random().uniform(15, 40);
+  if (const Spartan* p = spartan(world())) v_.near = p->id();
+  v_.randomDistance = world().random().uniform(20, 50);
+  v_.randomDistance2 = world().random().uniform(15, 40);
   armTimer(EnemyTimer::gravityTick, 1);
   armTimer(EnemyTimer::recoverAndFace, kFirstRecover);
   armTimer(EnemyTimer::moveTick, 1);
   GameState& s = state(world());
   if (settings_.liveCount != nullptr) s.*settings_.liveCount += 1;
-  healthBar_ =
+  v_.healthBar =
       world().create<HealthBar>(x, y, id(), settings_.barYDist, settings_.barMultAmount).id();
 }
 
@@ -101,10 +95,10 @@ void EnemyTemplate::onTimer(int timer) {
       recoverAndFace();
       break;
     case EnemyTimer::walkRight:
-      xSpeed_ = xSpeedStart_;
+      v_.xSpeed = v_.xSpeedStart;
       break;
     case EnemyTimer::walkLeft:
-      xSpeed_ = -xSpeedStart_;
+      v_.xSpeed = -v_.xSpeedStart;
       break;
     case EnemyTimer::approachFromRight:
       approach(false);
@@ -116,16 +110,16 @@ void EnemyTemplate::onTimer(int timer) {
       endSwingAtItsFrame();
       break;
     case EnemyTimer::lightDamage:
-      myHealth_ -= s.attackDamage1;
+      v_.myHealth -= s.attackDamage1;
       break;
     case EnemyTimer::heavyDamage:
-      myHealth_ -= s.attackDamage2;
+      v_.myHealth -= s.attackDamage2;
       break;
     case EnemyTimer::slowDown:
       stepSlowDown();
       break;
     case EnemyTimer::moveTick:
-      x += xSpeed_;
+      x += v_.xSpeed;
       armTimer(EnemyTimer::moveTick, 1);
       break;
   }
@@ -133,9 +127,9 @@ void EnemyTemplate::onTimer(int timer) {
 
 // Every frame while it is off the ground; a landing holds it off for 5 frames.
 void EnemyTemplate::stepGravity() {
-  inAir_ = 1;
-  vspeed -= fallSpeed_;
-  if (goAtt_ == 0) showAsDecided(engine::atMost(vspeed, 0) ? look_.fall : look_.jump);
+  v_.inAir = 1;
+  vspeed -= v_.fallSpeed;
+  if (v_.goAtt == 0) showAsDecided(engine::atMost(vspeed, 0) ? look_.fall : look_.jump);
   armTimer(EnemyTimer::gravityTick, 1);
 }
 
@@ -149,8 +143,8 @@ void EnemyTemplate::recoverAndFace() {
     disarmTimer(left ? EnemyTimer::approachFromRight : EnemyTimer::approachFromLeft);
     armTimer(left ? EnemyTimer::walkRight : EnemyTimer::walkLeft, kWalkDelay);
   }
-  canAttack_ = 1;
-  superHit_ = 0;
+  v_.canAttack = 1;
+  v_.superHit = 0;
   disarmTimer(EnemyTimer::attackEnd);
 }
 
@@ -170,19 +164,20 @@ void EnemyTemplate::approach(bool fromLeft) {
     return;
   }
   const GameState& s = state(world());
-  const bool inJumpBand = engine::above(shortBy, distanceCheckJump_) &&
-                          engine::below(shortBy, distanceCheckJump_ + kJumpBand);
-  const bool underPlatform = s.touchingHighPlatform == 1 && engine::below(shortBy, distanceToAtt_);
-  if (settings_.jumpCheck && goOnceJump_ == 1 && (inJumpBand || underPlatform)) {
+  const bool inJumpBand = engine::above(shortBy, v_.distanceCheckJump) &&
+                          engine::below(shortBy, v_.distanceCheckJump + kJumpBand);
+  const bool underPlatform =
+      s.touchingHighPlatform == 1 && engine::below(shortBy, v_.distanceToAtt);
+  if (settings_.jumpCheck && v_.goOnceJump == 1 && (inJumpBand || underPlatform)) {
     if (engine::below(p->y + kHigherBy, y)) {
-      goOnceJump_ = 0;
+      v_.goOnceJump = 0;
       y -= kJumpLift;
-      vspeed = jumpSpeed_;
+      vspeed = v_.jumpSpeed;
     }
     armTimer(self, 1);
     return;
   }
-  if (engine::below(shortBy, distanceToAtt_)) {
+  if (engine::below(shortBy, v_.distanceToAtt)) {
     startSwing(fromLeft);
     return;
   }
@@ -192,11 +187,11 @@ void EnemyTemplate::approach(bool fromLeft) {
 // The walk goes on through the swing until slowDown starts.
 void EnemyTemplate::startSwing(bool towardRight) {
   if (!settings_.swingSound.empty()) world().sound().play(settings_.swingSound);
-  goOnceJump_ = 1;
+  v_.goOnceJump = 1;
   show(look_.attack, !towardRight);
   frame = 1;
   animSpeed = settings_.swingAnimSpeed;
-  goAtt_ = 1;
+  v_.goAtt = 1;
   armTimer(EnemyTimer::attackEnd, 1);
   armTimer(EnemyTimer::recoverAndFace, settings_.swingRecover);
   armTimer(EnemyTimer::slowDown, settings_.swingSlowDown);
@@ -207,27 +202,27 @@ void EnemyTemplate::endSwingAtItsFrame() {
     armTimer(EnemyTimer::attackEnd, 1);
     return;
   }
-  goAtt_ = 0;
+  v_.goAtt = 0;
   swingOver();
 }
 
 // Toward a standstill by slowDownXSpeed a frame, never past 0; at 0 it stands.
 void EnemyTemplate::stepSlowDown() {
-  if (engine::above(xSpeed_, 0)) {
-    xSpeed_ = std::max(0.0, xSpeed_ - slowDownXSpeed_);
-  } else if (engine::below(xSpeed_, 0)) {
-    xSpeed_ = std::min(0.0, xSpeed_ + slowDownXSpeed_);
+  if (engine::above(v_.xSpeed, 0)) {
+    v_.xSpeed = std::max(0.0, v_.xSpeed - v_.slowDownXSpeed);
+  } else if (engine::below(v_.xSpeed, 0)) {
+    v_.xSpeed = std::min(0.0, v_.xSpeed + v_.slowDownXSpeed);
   } else {
-    xSpeed_ = 0;
-    if (settings_.slowDownHoldWhileSwinging || goAtt_ == 0) showAsDecided(look_.hold);
+    v_.xSpeed = 0;
+    if (settings_.slowDownHoldWhileSwinging || v_.goAtt == 0) showAsDecided(look_.hold);
     return;
   }
-  if (engine::near(xSpeed_, 0)) xSpeed_ = 0;
+  if (engine::near(v_.xSpeed, 0)) v_.xSpeed = 0;
   armTimer(EnemyTimer::slowDown, 1);
 }
 
 void EnemyTemplate::update() {
-  if (engine::atMost(myHealth_, 0)) {
+  if (engine::atMost(v_.myHealth, 0)) {
     die();
     return;
   }
@@ -252,7 +247,7 @@ void EnemyTemplate::dropLoot() {
 void EnemyTemplate::holdInsideArena() {
   const FieldBounds b = fieldBounds(world());
   if (!b.found) return;
-  if (inMap_ == 1) {
+  if (v_.inMap == 1) {
     if (engine::below(x, b.left - kOutsideSlack)) {
       x = b.left - kPutBack;
     } else if (engine::above(x, b.right + kOutsideSlack)) {
@@ -260,12 +255,12 @@ void EnemyTemplate::holdInsideArena() {
     }
   } else if (engine::above(x, b.left - kOutsideSlack) &&
              engine::below(x, b.right + kOutsideSlack)) {
-    inMap_ = 1;
+    v_.inMap = 1;
   }
 }
 
 Spartan* EnemyTemplate::spartanNear() const {
-  if (Spartan* p = world().get<Spartan>(near_)) return p;
+  if (Spartan* p = world().get<Spartan>(v_.near)) return p;
   return spartan(world());
 }
 
@@ -280,7 +275,7 @@ void EnemyTemplate::cancelApproach() {
   disarmTimer(EnemyTimer::walkRight);
   disarmTimer(EnemyTimer::walkLeft);
   disarmTimer(EnemyTimer::attackEnd);
-  goAtt_ = 0;
+  v_.goAtt = 0;
 }
 
 double EnemyTemplate::along(const Spartan& p) {
@@ -288,27 +283,8 @@ double EnemyTemplate::along(const Spartan& p) {
 }
 
 void EnemyTemplate::describe(engine::Fields& f) const {
-  f.add("xSpeedStart", xSpeedStart_);
-  if (settings_.swings) {
-    f.add("distanceCheckJump", distanceCheckJump_);
-    f.add("distanceToAtt", distanceToAtt_);
-  }
-  f.add("fallSpeed", fallSpeed_);
-  f.add("jumpSpeed", jumpSpeed_);
-  f.add("myHealth", myHealth_);
-  f.add("inMap", inMap_);
-  f.add("slowDownXSpeed", slowDownXSpeed_);
-  if (settings_.swings) f.add("canAttack", canAttack_);
-  f.add("superHit", superHit_);
-  f.add("near", static_cast<double>(near_));
-  f.add("randomDistance", randomDistance_);
-  f.add("randomDistance2", randomDistance2_);
-  if (settings_.swings) f.add("goOnceJump", goOnceJump_);
-  f.add("facingLeft", facingLeft_);
-  f.add("inAir", inAir_);
-  f.add("xSpeed", xSpeed_);
-  f.add("goAtt", goAtt_);
-  f.add("healthBar", static_cast<double>(healthBar_));
+  v_.visit([&f](std::string_view name, const auto& value) { addField(f, name, value); },
+           settings_.swings);
 }
 
 }  // namespace hop::game

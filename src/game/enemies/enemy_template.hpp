@@ -25,20 +25,20 @@ namespace hop::game {
 
 class Spartan;
 
-class EnemyTemplate : public engine::Entity, public HealthBarOwner {
+class EnemyTemplate : public engine::Entity {
  public:
   // --- what others read and do ---
-  double myHealth() const override { return myHealth_; }
+  double myHealth() const { return v_.myHealth; }
   // Damage applied at once (a turned-back arrow).
-  void loseHealth(double amount) { myHealth_ -= amount; }
-  double xSpeed() const { return xSpeed_; }
-  bool inAir() const { return inAir_ == 1; }
-  bool swinging() const { return goAtt_ == 1; }
-  bool superHit() const { return superHit_ == 1; }
-  bool inMap() const { return inMap_ == 1; }
+  void loseHealth(double amount) { v_.myHealth -= amount; }
+  double xSpeed() const { return v_.xSpeed; }
+  bool inAir() const { return v_.inAir == 1; }
+  bool swinging() const { return v_.goAtt == 1; }
+  bool superHit() const { return v_.superHit == 1; }
+  bool inMap() const { return v_.inMap == 1; }
   // The way it has decided to face (its drawn facing is Entity::facingLeft).
-  bool decidedLeft() const { return facingLeft_ == 1; }
-  engine::EntityId healthBar() const { return healthBar_; }
+  bool decidedLeft() const { return v_.facingLeft == 1; }
+  engine::EntityId healthBar() const { return v_.healthBar; }
   const EnemySettings& settings() const { return settings_; }
 
   // The template's timers by role; a role the kind has no timer for does nothing.
@@ -86,8 +86,8 @@ class EnemyTemplate : public engine::Entity, public HealthBarOwner {
   Spartan* spartanNear() const;
   // Shows `s` drawn facing left or right, or as it decided.
   void show(art::SpriteId s, bool drawLeft);
-  void showAsDecided(art::SpriteId s) { show(s, facingLeft_ == 1); }
-  void decideFacing(bool left) { facingLeft_ = left ? 1 : 0; }
+  void showAsDecided(art::SpriteId s) { show(s, v_.facingLeft == 1); }
+  void decideFacing(bool left) { v_.facingLeft = left ? 1 : 0; }
   // Disables the approach checks, the walks and the swing's end: goAtt 0.
   void cancelApproach();
   // +1 along the Spartan's facing, -1 against it.
@@ -99,21 +99,8 @@ class EnemyTemplate : public engine::Entity, public HealthBarOwner {
   };
   const Look& look() const { return look_; }
 
-  // Fields, with the names the rules give them.
-  double xSpeedStart_, distanceCheckJump_, distanceToAtt_, fallSpeed_, jumpSpeed_;
-  double myHealth_;
-  double inMap_ = 0;
-  double slowDownXSpeed_;
-  double canAttack_ = 1;
-  double superHit_ = 0;
-  engine::EntityId near_ = engine::kNoEntity;
-  double randomDistance_ = 0, randomDistance2_ = 0;
-  double goOnceJump_ = 1;
-  double facingLeft_ = 0;
-  double inAir_ = 0;
-  double xSpeed_ = 0;
-  double goAtt_ = 0;
-  engine::EntityId healthBar_ = engine::kNoEntity;
+  // Its named fields.
+  EnemyFields v_;
 
  private:
   // --- timers (enemy_template.cpp) ---

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/tolerance.hpp"
+#include "game/core/named_fields.hpp"
 #include "game/game.hpp"
 #include "game/player/heart.hpp"
 #include "game/player/spartan.hpp"
@@ -14,8 +15,8 @@ namespace {
 constexpr EnemySettings kHealer = [] {
   EnemySettings s;
   s.look = {"healerHold", "healerJump", "healerFall", "healerRun", ""};
-  s.xSpeedStart = 2.5;
-  s.myHealth = 16;
+  s.start.xSpeedStart = 2.5;
+  s.start.myHealth = 16;
   s.barMultAmount = 6.25;
   s.kills = &GameState::swordKills;  // a healer counts as a sword kill; nothing caps it
   s.coins = 0;
@@ -40,13 +41,13 @@ HealerSoldier::HealerSoldier() : EnemyTemplate(kHealer, kTimerNames) {}
 void HealerSoldier::recoverAndFace() {
   if (const Spartan* p = spartanNear()) {
     const bool leftOfHim = engine::below(x, p->x);
-    const bool walkRight = goFirst_ == 1 ? leftOfHim : !leftOfHim;
+    const bool walkRight = h_.goFirst == 1 ? leftOfHim : !leftOfHim;
     decideFacing(!walkRight);
     showAsDecided(look().hold);
     armTimer(walkRight ? EnemyTimer::walkRight : EnemyTimer::walkLeft, kWalkDelay);
   }
-  goFirst_ = 0;
-  superHit_ = 0;
+  h_.goFirst = 0;
+  v_.superHit = 0;
 }
 
 // Every blow but the carry holds it in the arena for 120 frames; a parry lets the hold run
@@ -67,7 +68,7 @@ void HealerSoldier::reacted(Reaction r, bool caughtFresh) {
       disarm(Timer::releaseMap);
       return;
   }
-  cantLeaveMap_ = 1;
+  h_.cantLeaveMap = 1;
   arm(Timer::releaseMap, kConfinement);
 }
 
@@ -82,13 +83,12 @@ void HealerSoldier::dropLoot() {
 }
 
 void HealerSoldier::onKindTimer(int timer) {
-  if (static_cast<Timer>(timer) == Timer::releaseMap) cantLeaveMap_ = 0;
+  if (static_cast<Timer>(timer) == Timer::releaseMap) h_.cantLeaveMap = 0;
 }
 
 void HealerSoldier::describe(engine::Fields& f) const {
   EnemyTemplate::describe(f);
-  f.add("goFirst", goFirst_);
-  f.add("cantLeaveMap", cantLeaveMap_);
+  listFields(f, h_);
 }
 
 HealerSoldier& sendHealer(engine::World& world, double spartanX) {

@@ -5,6 +5,7 @@
 // walk out past the map ends. Killed, it drops one heart and no coins.
 #include <string_view>
 
+#include "game/core/kind_groups.hpp"
 #include "game/enemies/enemy_template.hpp"
 
 namespace hop::game {
@@ -12,6 +13,7 @@ namespace hop::game {
 class HealerSoldier final : public EnemyTemplate {
  public:
   static constexpr std::string_view kKind = "healthEnemy";
+  static constexpr Groups kGroups{Group::enemy, Group::healer};
   enum class Timer {
     gravityTick,
     recoverAndFace,
@@ -27,19 +29,28 @@ class HealerSoldier final : public EnemyTemplate {
 
   HealerSoldier();
 
-  bool cantLeaveMap() const { return cantLeaveMap_ == 1; }
+  bool cantLeaveMap() const { return h_.cantLeaveMap == 1; }
   void describe(engine::Fields& f) const override;
 
  private:
   void recoverAndFace() override;
   void reacted(Reaction r, bool caughtFresh) override;
   bool parryWindowOpen() const override;
-  bool heldInArena() const override { return cantLeaveMap_ == 1; }
+  bool heldInArena() const override { return h_.cantLeaveMap == 1; }
   void dropLoot() override;
   void onKindTimer(int timer) override;
 
-  double goFirst_ = 1;
-  double cantLeaveMap_ = 0;
+  // Its own named fields, after the template's.
+  struct HealerFields {
+    double goFirst = 1;  // the first decision walks toward him
+    double cantLeaveMap = 0;
+    template <class F>
+    void visit(F&& f) const {
+      f("goFirst", goFirst);
+      f("cantLeaveMap", cantLeaveMap);
+    }
+  };
+  HealerFields h_;
 };
 
 // Drops a healer in at the top of the scene, one to one and a half screen widths to either

@@ -5,6 +5,8 @@
 
 #include "engine/draw.hpp"
 #include "game/core/depths.hpp"
+#include "game/core/kind_registry.hpp"
+#include "game/core/named_fields.hpp"
 
 namespace hop::game {
 
@@ -19,7 +21,7 @@ constexpr platform::Color kBack{0, 0, 0};
 }  // namespace
 
 HealthBar::HealthBar(engine::EntityId owner, double yDist, double multAmount)
-    : near_(owner), yDist_(yDist), multAmount_(multAmount) {
+    : v_{owner, yDist, multAmount} {
   static constexpr std::array<std::string_view, 1> kTimerNames{"ownerCheck"};
   declareTimers(kTimerNames);
 }
@@ -39,7 +41,7 @@ void HealthBar::onTimer(int timer) {
 }
 
 const engine::Entity* HealthBar::ownerEntity() const {
-  const engine::Entity* e = world().get(near_);
+  const engine::Entity* e = world().get(v_.near);
   return e != nullptr && !e->removed() ? e : nullptr;
 }
 
@@ -52,12 +54,13 @@ void HealthBar::update() {
 }
 
 bool HealthBar::shape(BarShape& out) const {
+  // Its owner's kind says where its health is (enemies and bosses).
   const engine::Entity* o = ownerEntity();
-  const auto* h = dynamic_cast<const HealthBarOwner*>(o);
-  if (h == nullptr) return false;
-  const double percent = h->myHealth() * multAmount_;
+  const KindSpec* owner = o != nullptr ? gameKinds().specOf(*o) : nullptr;
+  if (owner == nullptr || owner->health == nullptr) return false;
+  const double percent = owner->health(*o) * v_.multAmount;
   const double fill = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0;
-  const double top = o->y - yDist_;
+  const double top = o->y - v_.yDist;
   out = {o->x - kHalfWidth, top, o->x + kHalfWidth, top + kThickness, fill / 100};
   return true;
 }
@@ -69,9 +72,7 @@ void HealthBar::draw(engine::Draw& d) {
 }
 
 void HealthBar::describe(engine::Fields& f) const {
-  f.add("near", static_cast<double>(near_));
-  f.add("yDist", yDist_);
-  f.add("multAmount", multAmount_);
+  listFields(f, v_);
 }
 
 }  // namespace hop::game

@@ -7,15 +7,9 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/core/kind_groups.hpp"
 
 namespace hop::game {
-
-// What a bar needs of its owner. Every kind that shows a bar inherits it.
-class HealthBarOwner {
- public:
-  virtual ~HealthBarOwner() = default;
-  virtual double myHealth() const = 0;
-};
 
 // Where a bar stands and how full it is, for an owner as it stands now.
 struct BarShape {
@@ -26,6 +20,7 @@ struct BarShape {
 class HealthBar final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "healthBar";
+  static constexpr Groups kGroups{Group::effect};
   enum class Timer { ownerCheck };
   static constexpr platform::Color kEmpty{128, 0, 0};
   static constexpr platform::Color kFull{255, 0, 0};
@@ -34,7 +29,7 @@ class HealthBar final : public engine::Entity {
   // bar per point of the owner's health.
   HealthBar(engine::EntityId owner, double yDist, double multAmount);
 
-  engine::EntityId owner() const { return near_; }
+  engine::EntityId owner() const { return v_.near; }
   // The bar for its owner now; false when the owner is gone (nothing is drawn then).
   bool shape(BarShape& out) const;
 
@@ -47,9 +42,19 @@ class HealthBar final : public engine::Entity {
  private:
   const engine::Entity* ownerEntity() const;
 
-  engine::EntityId near_;
-  double yDist_;
-  double multAmount_;
+  // Its named fields, in the dump's order.
+  struct BarFields {
+    engine::EntityId near = engine::kNoEntity;  // the owner
+    double yDist = 0;
+    double multAmount = 0;
+    template <class F>
+    void visit(F&& f) const {
+      f("near", near);
+      f("yDist", yDist);
+      f("multAmount", multAmount);
+    }
+  };
+  BarFields v_;
 };
 
 }  // namespace hop::game

@@ -26,9 +26,9 @@ SwordSoldier::SwordSoldier() : EnemyTemplate(kSwordSoldier, kEnemyTimerNames) {}
 
 // One blow per swing, pushing him the way the soldier faces and turning him toward it.
 void SwordSoldier::strike(Spartan& p) {
-  if (sprite != look().attack || !engine::near(frame, kStrikeFrame) || canAttack_ != 1) return;
+  if (sprite != look().attack || !engine::near(frame, kStrikeFrame) || v_.canAttack != 1) return;
   if (!openToSword(poseOf(state(world()), p.sprite))) return;
-  canAttack_ = 0;
+  v_.canAttack = 0;
   HitParams blow = kSwordBlow;
   if (facingLeft) {
     blow.pushSide = Side::left;

@@ -4,6 +4,7 @@
 // if he is standing, running, jumping or falling.
 #include <string_view>
 
+#include "game/core/kind_groups.hpp"
 #include "game/enemies/enemy_template.hpp"
 
 namespace hop::game {
@@ -11,6 +12,7 @@ namespace hop::game {
 class SwordSoldier final : public EnemyTemplate {
  public:
   static constexpr std::string_view kKind = "enemyNew";
+  static constexpr Groups kGroups{Group::enemy, Group::arrowTarget};
   using Timer = EnemyTimer;
   SwordSoldier();
 

@@ -1,6 +1,7 @@
 #include "game/player/camera.hpp"
 
 #include "engine/tolerance.hpp"
+#include "game/core/named_fields.hpp"
 #include "game/game.hpp"
 
 namespace hop::game {
@@ -15,32 +16,32 @@ constexpr double kFallCatch = 60;    // how far below before it takes his fall s
 
 // Starts at rest on him, so the first picture already shows him where he will stand.
 void Camera::onCreate() {
-  distY_ = state(world()).screen_height - 100;
+  v_.distY = state(world()).screen_height - 100;
   const engine::Entity* p = world().get(follow_);
-  if (p != nullptr) x = p->x + (p->facingLeft ? -distX_ : distX_);
+  if (p != nullptr) x = p->x + (p->facingLeft ? -v_.distX : v_.distX);
   placeView();
 }
 
 void Camera::update() {
   const engine::Entity* p = world().get(follow_);
   if (p == nullptr || !p->active()) return;
-  moveTowards(p->x + (p->facingLeft ? -distX_ : distX_));
+  moveTowards(p->x + (p->facingLeft ? -v_.distX : v_.distX));
   if (engine::below(y, p->y)) {
-    velocity_ = kDropShare * (p->y - y);
+    v_.velocity = kDropShare * (p->y - y);
   } else if (engine::above(y, p->y)) {
-    velocity_ = -kRiseShare * (y - p->y);
+    v_.velocity = -kRiseShare * (y - p->y);
   }
   const double fall = -p->vspeed;
-  if (engine::above(p->y - y, kFallCatch) && engine::above(fall, velocity_)) velocity_ = fall;
+  if (engine::above(p->y - y, kFallCatch) && engine::above(fall, v_.velocity)) v_.velocity = fall;
   placeView();
-  y += velocity_;
+  y += v_.velocity;
 }
 
 void Camera::moveTowards(double targetX) {
-  if (engine::below(x + moveSpeedX_, targetX)) {
-    x += moveSpeedX_;
-  } else if (engine::above(x - moveSpeedX_, targetX)) {
-    x -= moveSpeedX_;
+  if (engine::below(x + v_.moveSpeedX, targetX)) {
+    x += v_.moveSpeedX;
+  } else if (engine::above(x - v_.moveSpeedX, targetX)) {
+    x -= v_.moveSpeedX;
   } else {
     x = targetX;
   }
@@ -49,14 +50,11 @@ void Camera::moveTowards(double targetX) {
 void Camera::placeView() {
   engine::View& v = world().view();
   v.x = x - 0.5 * state(world()).screen_width;
-  v.y = y - distY_;
+  v.y = y - v_.distY;
 }
 
 void Camera::describe(engine::Fields& f) const {
-  f.add("distX", distX_);
-  f.add("moveSpeedX", moveSpeedX_);
-  f.add("distY", distY_);
-  f.add("velocity", velocity_);
+  listFields(f, v_);
 }
 
 }  // namespace hop::game

@@ -2,6 +2,7 @@
 // `heart`: 10 health, up to the maximum. It flies the way the Spartan faces.
 #include <string_view>
 
+#include "game/core/kind_groups.hpp"
 #include "game/player/pickup.hpp"
 
 namespace hop::game {
@@ -9,6 +10,7 @@ namespace hop::game {
 class Heart final : public Pickup {
  public:
   static constexpr std::string_view kKind = "heart";
+  static constexpr Groups kGroups{Group::pickup};
   static constexpr double kHealing = 10;
   Heart();
 

@@ -6,6 +6,7 @@
 #include "game/core/depths.hpp"
 #include "game/core/grounds.hpp"
 #include "game/core/map_ends.hpp"
+#include "game/core/named_fields.hpp"
 #include "game/player/spartan.hpp"
 
 namespace hop::game {
@@ -40,7 +41,6 @@ Pickup::Pickup(const PickupLook& look) : look_(look) {
 
 void Pickup::onCreate() {
   depth = depth::kPickups;
-  canCollect_ = 0;
   arm(Timer::collectDelay, kCollectDelay);
   engine::Random& r = world().random();
   y += r.uniform(-20, look_.scatterDown);
@@ -56,7 +56,7 @@ void Pickup::onCreate() {
 void Pickup::onTimer(int timer) {
   switch (static_cast<Timer>(timer)) {
     case Timer::collectDelay:
-      canCollect_ = 1;
+      v_.canCollect = 1;
       break;
     case Timer::arcStep:
       stepArc();
@@ -159,7 +159,7 @@ void Pickup::onContact(engine::Entity& other) {
     disarm(Timer::arcStep);
     return;
   }
-  if (other.kind() != engine::kindOf<Spartan>() || canCollect_ != 1) return;
+  if (other.kind() != engine::kindOf<Spartan>() || v_.canCollect != 1) return;
   auto& p = static_cast<Spartan&>(other);
   engine::Rect mine;
   if (!world().boxOf(*this, mine) || !engine::World::touching(mine, p.bodyBox())) return;
@@ -168,7 +168,7 @@ void Pickup::onContact(engine::Entity& other) {
 
 // The arc, if still running, goes on: a pickup caught in flight drifts on while it bursts.
 void Pickup::pickUp(Spartan& p) {
-  canCollect_ = 0;
+  v_.canCollect = 0;
   reward(p);
   setSprite(look_.burstSprite, 0);
   animSpeed = kBurstAnimSpeed;
@@ -177,7 +177,7 @@ void Pickup::pickUp(Spartan& p) {
 }
 
 void Pickup::describe(engine::Fields& f) const {
-  f.add("canCollect", canCollect_);
+  listFields(f, v_);
   f.add("direction", direction);
   f.add("speed", speed);
 }

@@ -34,7 +34,7 @@ class Pickup : public engine::Entity {
     burstEnd
   };
 
-  bool canCollect() const { return canCollect_ == 1; }
+  bool canCollect() const { return v_.canCollect == 1; }
 
   void onCreate() override;
   void onTimer(int timer) override;
@@ -60,7 +60,15 @@ class Pickup : public engine::Entity {
   void pickUp(Spartan& p);
 
   const PickupLook& look_;
-  double canCollect_ = 0;
+  // Its named fields, in the dump's order (its direction and speed follow them there).
+  struct PickupFields {
+    double canCollect = 0;
+    template <class F>
+    void visit(F&& f) const {
+      f("canCollect", canCollect);
+    }
+  };
+  PickupFields v_;
 };
 
 }  // namespace hop::game

@@ -7,6 +7,7 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/core/kind_groups.hpp"
 
 namespace hop::game {
 
@@ -50,6 +51,7 @@ template <SparkKind K>
 class SparkN final : public Spark {
  public:
   static constexpr std::string_view kKind = kSparkRows[static_cast<std::size_t>(K)].kind;
+  static constexpr Groups kGroups{Group::effect};
   SparkN() : Spark(kSparkRows[static_cast<std::size_t>(K)]) {}
 };
 

@@ -1,6 +1,7 @@
 #include "game/player/spartan.hpp"
 
 #include "game/core/grounds.hpp"
+#include "game/core/named_fields.hpp"
 #include "game/game.hpp"
 #include "game/player/camera.hpp"
 
@@ -32,17 +33,14 @@ Spartan::Spartan() {
 void Spartan::onCreate() {
   camera_ = world().create<Camera>(x, y, id()).id();
   GameState& s = state(world());
-  jumpCount_ = 1;
-  coinBefore_ = coinAfter_ = alphaCoin_ = 0;
-  healthBefore_ = healthAfter_ = healthAlpha_ = 0;
+  v_ = {};
   s.c_healthBright = {255, 152, 152};
   s.c_health = {183, 0, 0};
   s.c_healthDark = {100, 0, 0};
-  btnWidth_ = 120;
-  goOnceHealth1_ = goOnceHealth2 = 1;
-  myHealth_ = kMaxHealth;
   addTouchZones();
-  resetFields();
+  s.distanceToAttack = 100;
+  facingLeft = false;
+  arm(Timer::fallStep, 1);
   takeRosterRow();
   show(poses_.hold);
   frame = 0;
@@ -53,43 +51,21 @@ void Spartan::addTouchZones() {
   const GameState& s = state(world());
   for (const ZoneRow& z : kZones) {
     const double cx = z.centre * s.screen_width;
-    world().addVirtualKey(z.key, cx - btnWidth_ / 2, s.screen_height * 0.5, cx + btnWidth_ / 2,
+    world().addVirtualKey(z.key, cx - v_.btnWidth / 2, s.screen_height * 0.5, cx + v_.btnWidth / 2,
                           s.screen_height);
   }
-}
-
-void Spartan::resetFields() {
-  state(world()).distanceToAttack = 100;
-  holdingLeft_ = holdingRight_ = holdingUp_ = holdingSpace_ = 0;
-  goIsHit_ = 0;
-  goSuperAir_ = 0;
-  xFriction_ = 0.4;
-  xSpeed_ = 0;
-  goAtt_ = 0;
-  fastAtt_ = 0;
-  inAir_ = 0;
-  goSuper_ = 0;
-  fallSpeed_ = 0.4;
-  goLeft_ = 0;
-  goRight_ = 1;
-  facingLeft = false;
-  upperAtt_ = 1;
-  goFastMove = 1;
-  arm(Timer::fallStep, 1);
-  superChargeTime_ = 20;
-  jumpSpeedSuper_ = 8;
 }
 
 // The roster row of the chosen Spartan, then the power-ups bought for this run on top.
 void Spartan::takeRosterRow() {
   GameState& s = state(world());
-  spartan_ = readChosenSpartan(world().storage());
-  poses_ = rosterPoses(spartan_);
+  v_.spartan = readChosenSpartan(world().storage());
+  poses_ = rosterPoses(v_.spartan);
   publishPoses(s, poses_);
-  powerUps_ = takePowerUps(world().storage());
-  stats_ = withPowerUps(rosterStats(spartan_), powerUps_);
-  s.attackDamage1 = stats_.attackDamage1;
-  s.attackDamage2 = stats_.attackDamage2;
+  v_.powerUps = takePowerUps(world().storage());
+  v_.stats = withPowerUps(rosterStats(v_.spartan), v_.powerUps);
+  s.attackDamage1 = v_.stats.attackDamage1;
+  s.attackDamage2 = v_.stats.attackDamage2;
 }
 
 void Spartan::onTimer(int timer) {
@@ -107,11 +83,11 @@ void Spartan::onTimer(int timer) {
       stepBrake();
       break;
     case Timer::swingEnd:
-      goAtt_ = 0;
-      fastAtt_ = 0;
+      v_.goAtt = 0;
+      v_.fastAtt = 0;
       break;
     case Timer::quickSwingOpen:
-      fastAtt_ = 1;
+      v_.fastAtt = 1;
       break;
     case Timer::superStart:
       startSuper();
@@ -120,7 +96,7 @@ void Spartan::onTimer(int timer) {
       stepSuperSwipeRise();
       break;
     case Timer::superEnd:
-      goAtt_ = goSuper_ = goSuperAir_ = 0;
+      v_.goAtt = v_.goSuper = v_.goSuperAir = 0;
       break;
     case Timer::superAirEnd:
       stepSuperAirEnd();
@@ -129,8 +105,8 @@ void Spartan::onTimer(int timer) {
       retrySwing();
       break;
     case Timer::hitRecover:
-      goIsHit_ = 0;
-      goAtt_ = 0;
+      v_.goIsHit = 0;
+      v_.goAtt = 0;
       break;
   }
 }
@@ -195,44 +171,7 @@ std::string_view Spartan::pose() const {
 }
 
 void Spartan::describe(engine::Fields& f) const {
-  f.add("spartan", spartan_);
-  f.add("xSpeed", xSpeed_);
-  f.add("xFriction", xFriction_);
-  f.add("fallSpeed", fallSpeed_);
-  f.add("jumpCount", jumpCount_);
-  f.add("inAir", inAir_);
-  f.add("holdingLeft", holdingLeft_);
-  f.add("holdingRight", holdingRight_);
-  f.add("holdingUp", holdingUp_);
-  f.add("holdingSpace", holdingSpace_);
-  f.add("goLeft", goLeft_);
-  f.add("goRight", goRight_);
-  f.add("goFastMove", goFastMove);
-  f.add("btnWidth", btnWidth_);
-  f.add("fastAttTime", stats_.fastAttTime);
-  f.add("lungeSpeed", stats_.lungeSpeed);
-  f.add("jumpSpeed", stats_.jumpSpeed);
-  f.add("xSpeedStart", stats_.xSpeedStart);
-  f.add("agility", powerUps_.agility);
-  f.add("attackSpeed", powerUps_.attackSpeed);
-  f.add("attackDamage", powerUps_.attackDamage);
-  f.add("myHealth", myHealth_);
-  f.add("goAtt", goAtt_);
-  f.add("fastAtt", fastAtt_);
-  f.add("goSuper", goSuper_);
-  f.add("goSuperAir", goSuperAir_);
-  f.add("goIsHit", goIsHit_);
-  f.add("upperAtt", upperAtt_);
-  f.add("superChargeTime", superChargeTime_);
-  f.add("jumpSpeedSuper", jumpSpeedSuper_);
-  f.add("goOnceHealth1", goOnceHealth1_);
-  f.add("goOnceHealth2", goOnceHealth2);
-  f.add("healthBefore", healthBefore_);
-  f.add("healthAfter", healthAfter_);
-  f.add("healthAlpha", healthAlpha_);
-  f.add("coinBefore", coinBefore_);
-  f.add("coinAfter", coinAfter_);
-  f.add("alphaCoin", alphaCoin_);
+  listFields(f, v_);
 }
 
 Spartan* spartan(const engine::World& world) {

@@ -10,15 +10,17 @@
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
-#include "game/core/requested_fields.hpp"
+#include "game/core/kind_groups.hpp"
 #include "game/player/roster.hpp"
+#include "game/player/spartan_fields.hpp"
 #include "game/player/take_hit.hpp"
 
 namespace hop::game {
 
-class Spartan final : public engine::Entity, public FastMoveHolder, public HealerCallHolder {
+class Spartan final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "player";
+  static constexpr Groups kGroups{Group::hero};
   enum class Timer {
     fallStep,
     slideLeft,
@@ -33,7 +35,7 @@ class Spartan final : public engine::Entity, public FastMoveHolder, public Heale
     swingRetry,
     hitRecover
   };
-  static constexpr double kMaxHealth = 50;
+  static constexpr double kMaxHealth = kSpartanMaxHealth;
 
   Spartan();
 
@@ -42,18 +44,26 @@ class Spartan final : public engine::Entity, public FastMoveHolder, public Heale
   // A heart's worth, up to the maximum.
   void heal(double amount);
 
-  double myHealth() const { return myHealth_; }
-  double xSpeed() const { return xSpeed_; }
-  bool inAir() const { return inAir_ == 1; }
-  int spartanNumber() const { return spartan_; }
-  const SpartanStats& stats() const { return stats_; }
-  const PowerUps& powerUps() const { return powerUps_; }
+  double myHealth() const { return v_.myHealth; }
+  double xSpeed() const { return v_.xSpeed; }
+  bool inAir() const { return v_.inAir == 1; }
+  int spartanNumber() const { return v_.spartan; }
+  const SpartanStats& stats() const { return v_.stats; }
+  const PowerUps& powerUps() const { return v_.powerUps; }
+  // His named fields; tests set them up through the non-const one.
+  const SpartanFields& fields() const { return v_; }
+  SpartanFields& fields() { return v_; }
   const PoseSet& poses() const { return poses_; }
   bool showing(art::SpriteId pose) const { return sprite == pose; }
   // His body as he stands, wherever his weapon reaches: what lands on the ground and what
   // picks things up.
   engine::Rect bodyBox() const;
   engine::EntityId cameraId() const { return camera_; }
+
+  // The run controller's restoreFastMove: he may run during a swing again.
+  void restoreFastMove() { v_.goFastMove = 1; }
+  // The spawn director's healerTimer: his second low-health healer call is open again.
+  void reopenHealerCall() { v_.goOnceHealth2 = 1; }
 
   void onCreate() override;
   void onTimer(int timer) override;
@@ -68,7 +78,6 @@ class Spartan final : public engine::Entity, public FastMoveHolder, public Heale
 
  private:
   // --- creation (spartan.cpp) ---
-  void resetFields();
   void addTouchZones();
   void takeRosterRow();
 
@@ -114,34 +123,10 @@ class Spartan final : public engine::Entity, public FastMoveHolder, public Heale
   void drawCoins(engine::Draw& d) const;
   void drawButtons(engine::Draw& d) const;
 
-  int spartan_ = 0;
-  SpartanStats stats_;
-  PowerUps powerUps_;
+  SpartanFields v_;
   PoseSet poses_;
   engine::EntityId camera_ = engine::kNoEntity;
-
-  // Movement.
-  double xSpeed_ = 0;
-  double xFriction_ = 0.4;
-  double fallSpeed_ = 0.4;
-  double jumpCount_ = 1;
-  double inAir_ = 0;
-  double holdingLeft_ = 0, holdingRight_ = 0, holdingUp_ = 0, holdingSpace_ = 0;
-  double goLeft_ = 0, goRight_ = 1;
-  double btnWidth_ = 120;
   bool jumpedOffGround_ = false;  // the last jump left the ground and gravity has not begun
-
-  // Combat.
-  double myHealth_ = kMaxHealth;
-  double goAtt_ = 0, fastAtt_ = 0, goSuper_ = 0, goSuperAir_ = 0, goIsHit_ = 0;
-  double upperAtt_ = 1;
-  double superChargeTime_ = 20;
-  double jumpSpeedSuper_ = 8;
-  double goOnceHealth1_ = 1;  // goOnceHealth2 is the healer call the spawn director reopens
-
-  // Counter flashes.
-  double healthBefore_ = 0, healthAfter_ = 0, healthAlpha_ = 0;
-  double coinBefore_ = 0, coinAfter_ = 0, alphaCoin_ = 0;
 };
 
 // The scene's active Spartan, or nullptr when there is none (or he is frozen).

@@ -38,7 +38,7 @@ constexpr int kHealerCallReopenBusy = 3600;  // one was already on the map
 }  // namespace
 
 void Spartan::pressAttack() {
-  holdingSpace_ = 1;
+  v_.holdingSpace = 1;
   if (maySwing()) {
     startSwing(false);
   } else {
@@ -47,7 +47,7 @@ void Spartan::pressAttack() {
 }
 
 bool Spartan::maySwing() const {
-  return (goAtt_ == 0 || fastAtt_ == 1) && goSuperAir_ == 0;
+  return (v_.goAtt == 0 || v_.fastAtt == 1) && v_.goSuperAir == 0;
 }
 
 // A press that could not swing yet is kept while the key is held and swings the frame it may.
@@ -60,24 +60,24 @@ void Spartan::retrySwing() {
 }
 
 void Spartan::startSwing(bool retry) {
-  if (holdingLeft_ == 1) {
+  if (v_.holdingLeft == 1) {
     facingLeft = true;
-    holdingRight_ = 0;
+    v_.holdingRight = 0;
     slideToward(false, true);
     disarm(Timer::brake);
-  } else if (holdingRight_ == 1) {
+  } else if (v_.holdingRight == 1) {
     facingLeft = false;
-    holdingLeft_ = 0;
+    v_.holdingLeft = 0;
     slideToward(true, true);
     disarm(Timer::brake);
   }
-  fastAtt_ = 0;
+  v_.fastAtt = 0;
   GameState& s = state(world());
-  const bool top = upperAtt_ == 1;
-  upperAtt_ = top ? 0 : 1;
+  const bool top = v_.upperAtt == 1;
+  v_.upperAtt = top ? 0 : 1;
   setSprite(top ? poses_.attTop : poses_.attBottom, 0);
   animSpeed = kSwingAnimSpeed;
-  goAtt_ = 1;
+  v_.goAtt = 1;
   if (top) {
     s.beamHit = facingLeft ? 1 : 3;
   } else {
@@ -86,19 +86,19 @@ void Spartan::startSwing(bool retry) {
   if (!retry && !top && !facingLeft) world().sound().stop("snd_swipe");
   world().sound().play("snd_swipe");
   vspeed = 0;
-  xSpeed_ = stats_.lungeSpeed;
+  v_.xSpeed = v_.stats.lungeSpeed;
   slideToward(!facingLeft, !retry);
   arm(Timer::brake, 1);
   if (RunController* c = runController(world())) c->requestFastMoveRestore();
-  goFastMove = 0;
+  v_.goFastMove = 0;
   arm(Timer::swingEnd, kSwingLength);
-  arm(Timer::quickSwingOpen, static_cast<int>(stats_.fastAttTime));
-  arm(Timer::superStart, static_cast<int>(superChargeTime_));
+  arm(Timer::quickSwingOpen, static_cast<int>(v_.stats.fastAttTime));
+  arm(Timer::superStart, static_cast<int>(v_.superChargeTime));
 }
 
 // 20 frames after a swing started with the key still held.
 void Spartan::startSuper() {
-  if (inAir_ == 1) {
+  if (v_.inAir == 1) {
     startSuperAirHold();
   } else {
     startSuperCharge();
@@ -109,14 +109,14 @@ void Spartan::startSuper() {
 void Spartan::startSuperAirHold() {
   setSprite(poses_.superAirHold, 0);
   animSpeed = 1;
-  xSpeed_ = stats_.xSpeedStart;
+  v_.xSpeed = v_.stats.xSpeedStart;
   slideToward(!facingLeft, false);
   arm(Timer::brake, kDiveBrakeDelay);
   vspeed = kDiveSpeed;
-  goSuperAir_ = 1;
-  fastAtt_ = 0;
-  goAtt_ = 1;
-  goFastMove = 0;
+  v_.goSuperAir = 1;
+  v_.fastAtt = 0;
+  v_.goAtt = 1;
+  v_.goFastMove = 0;
   disarm(Timer::quickSwingOpen);
   disarm(Timer::swingEnd);
 }
@@ -126,26 +126,26 @@ void Spartan::startSuperCharge() {
   show(poses_.superCharge);
   disarm(Timer::quickSwingOpen);
   disarm(Timer::swingEnd);
-  goSuper_ = 1;
-  fastAtt_ = 0;
-  goAtt_ = 1;
-  goFastMove = 0;
+  v_.goSuper = 1;
+  v_.fastAtt = 0;
+  v_.goAtt = 1;
+  v_.goFastMove = 0;
 }
 
 void Spartan::releaseAttack() {
-  holdingSpace_ = 0;
+  v_.holdingSpace = 0;
   disarm(Timer::swingRetry);
-  if (goSuper_ == 1 && !showing(poses_.superSwipe)) {
+  if (v_.goSuper == 1 && !showing(poses_.superSwipe)) {
     startSuperSwipe();
   } else {
     // Let go before the charge: a plain swing.
-    goSuper_ = 0;
+    v_.goSuper = 0;
     disarm(Timer::superStart);
   }
 }
 
 void Spartan::startSuperSwipe() {
-  xSpeed_ = kSwipeXSpeed;
+  v_.xSpeed = kSwipeXSpeed;
   slideToward(!facingLeft, false);
   arm(Timer::brake, kSwipeBrakeDelay);
   setSprite(poses_.superSwipe, 0);
@@ -160,14 +160,14 @@ void Spartan::stepSuperSwipeRise() {
     arm(Timer::superSwipeRise, 1);
     return;
   }
-  vspeed = jumpSpeedSuper_ * kSwipeRiseShare;
+  vspeed = v_.jumpSpeedSuper * kSwipeRiseShare;
   y -= kSwipeLift;
   animSpeed = 0;
   arm(Timer::superEnd, kSwipeLength);
 }
 
 void Spartan::landDive() {
-  if (holdingSpace_ == 1) arm(Timer::superStart, kDiveLandingCharge);
+  if (v_.holdingSpace == 1) arm(Timer::superStart, kDiveLandingCharge);
   setSprite(poses_.superAir, 0);
   animSpeed = 1;
   world().sound().play("snd_swipeSuperUp");
@@ -182,20 +182,20 @@ void Spartan::stepSuperAirEnd() {
     arm(Timer::superAirEnd, 1);
     return;
   }
-  goSuperAir_ = 0;
-  goAtt_ = 0;
+  v_.goSuperAir = 0;
+  v_.goAtt = 0;
 }
 
 // Whatever he was doing stops; he slides away braking hard and may swing again after 20
 // frames and run after 30.
 void Spartan::takeHit(const HitParams& hit) {
-  myHealth_ -= hit.damage;
+  v_.myHealth -= hit.damage;
   showHitSpark(hit);
-  if (engine::atMost(myHealth_, 0)) {
+  if (engine::atMost(v_.myHealth, 0)) {
     if (RunController* c = runController(world())) c->requestDeath();
   }
   if (hit.stopFall) vspeed = 0;
-  xSpeed_ = hit.knockback;
+  v_.xSpeed = hit.knockback;
   slideToward(hit.pushSide == Side::right, true);
   arm(Timer::brake, 1);
   disarm(Timer::swingEnd);
@@ -205,11 +205,11 @@ void Spartan::takeHit(const HitParams& hit) {
   disarm(Timer::superEnd);
   arm(Timer::quickSwingOpen, kHitSwingDelay);
   arm(Timer::hitRecover, kHitRecovery);
-  goIsHit_ = 1;
-  goSuper_ = 0;
-  fastAtt_ = 0;
-  goSuperAir_ = 0;
-  goAtt_ = 1;
+  v_.goIsHit = 1;
+  v_.goSuper = 0;
+  v_.fastAtt = 0;
+  v_.goSuperAir = 0;
+  v_.goAtt = 1;
   show(poses_.hold);
   if (hit.turn != Turn::keep) facingLeft = hit.turn == Turn::left;
 }
@@ -225,17 +225,17 @@ void Spartan::showHitSpark(const HitParams& hit) {
 }
 
 void Spartan::heal(double amount) {
-  myHealth_ = std::min(kMaxHealth, myHealth_ + amount);
+  v_.myHealth = std::min(kMaxHealth, v_.myHealth + amount);
 }
 
 // The first healer comes once a run at 30 health; below 15 one comes whenever none is on the
 // map, and the spawn director reopens that call later.
 void Spartan::callHealerAtLowHealth() {
-  if (engine::atMost(myHealth_, kFirstHealerAt) && goOnceHealth1_ == 1) {
-    goOnceHealth1_ = 0;
+  if (engine::atMost(v_.myHealth, kFirstHealerAt) && v_.goOnceHealth1 == 1) {
+    v_.goOnceHealth1 = 0;
     sendHealer(world(), x);
-  } else if (engine::atMost(myHealth_, kSecondHealerAt) && goOnceHealth2 == 1) {
-    goOnceHealth2 = 0;
+  } else if (engine::atMost(v_.myHealth, kSecondHealerAt) && v_.goOnceHealth2 == 1) {
+    v_.goOnceHealth2 = 0;
     const bool noHealer = !world().exists<HealerSoldier>();
     if (SpawnDirector* d = spawnDirector(world())) {
       d->requestHealerCallReopen(noHealer ? kHealerCallReopen : kHealerCallReopenBusy);

@@ -46,17 +46,17 @@ void Spartan::drawOverlay(engine::Draw& d) {
 }
 
 void Spartan::stepCounterFlashes() {
-  stepFlash(myHealth_, healthBefore_, healthAfter_, healthAlpha_);
-  stepFlash(state(world()).coinBank, coinBefore_, coinAfter_, alphaCoin_);
+  stepFlash(v_.myHealth, v_.healthBefore, v_.healthAfter, v_.healthAlpha);
+  stepFlash(state(world()).coinBank, v_.coinBefore, v_.coinAfter, v_.alphaCoin);
 }
 
 // Packed from the right: attack damage, attack speed, agility; one not in effect takes no slot.
 void Spartan::drawPowerUpIcons(engine::Draw& d) const {
   const double w = state(world()).screen_width;
   const std::array<std::pair<bool, std::string_view>, 3> icons{{
-      {powerUps_.attackDamage, "spr_attDamageIcon"},
-      {powerUps_.attackSpeed, "spr_attSpeedIcon"},
-      {powerUps_.agility, "spr_agilityIcon"},
+      {v_.powerUps.attackDamage, "spr_attDamageIcon"},
+      {v_.powerUps.attackSpeed, "spr_attSpeedIcon"},
+      {v_.powerUps.agility, "spr_agilityIcon"},
   }};
   std::size_t slot = 0;
   for (const auto& [on, name] : icons) {
@@ -71,14 +71,14 @@ void Spartan::drawHealth(engine::Draw& d) const {
   const double left = 0.06 * s.screen_width;
   d.sprite(spriteNamed("spr_healthBar"), 0, left, 30);
   d.sprite(spriteNamed("spr_health"), 0, left, 30);
-  const double fill = std::clamp(myHealth_ / kMaxHealth, 0.0, 1.0);
+  const double fill = std::clamp(v_.myHealth / kMaxHealth, 0.0, 1.0);
   const double x1 = left + kMeterLeft, x2 = left + kMeterRight;
   d.bar(x1, kMeterTop, x2, kMeterBottom, fill, {0, 0, 0}, s.c_healthDark, s.c_health);
   // The bright copy fades over it; bars have no opacity, so it is drawn as two boxes.
-  if (engine::above(healthAlpha_, 0)) {
-    d.rect(x1, kMeterTop, x2, kMeterBottom, s.c_healthDark, healthAlpha_);
+  if (engine::above(v_.healthAlpha, 0)) {
+    d.rect(x1, kMeterTop, x2, kMeterBottom, s.c_healthDark, v_.healthAlpha);
     if (fill > 0) {
-      d.rect(x1, kMeterTop, x1 + (x2 - x1) * fill, kMeterBottom, s.c_healthBright, healthAlpha_);
+      d.rect(x1, kMeterTop, x1 + (x2 - x1) * fill, kMeterBottom, s.c_healthBright, v_.healthAlpha);
     }
   }
 }
@@ -87,7 +87,8 @@ void Spartan::drawCoins(engine::Draw& d) const {
   const GameState& s = state(world());
   const double cx = 0.9 * s.screen_width - 22;
   d.sprite(spriteNamed("spr_menuCoinCount"), 0, cx, 35);
-  if (engine::above(alphaCoin_, 0)) d.sprite(spriteNamed("spr_coinFlash"), 0, cx, 35, alphaCoin_);
+  if (engine::above(v_.alphaCoin, 0))
+    d.sprite(spriteNamed("spr_coinFlash"), 0, cx, 35, v_.alphaCoin);
   const double coins =
       std::isfinite(s.coinBank) ? std::clamp(std::floor(s.coinBank), -1e15, 1e15) : 0;
   const std::string text = std::to_string(static_cast<long long>(coins));
@@ -105,10 +106,10 @@ void Spartan::drawButtons(engine::Draw& d) const {
   const GameState& s = state(world());
   const double y = s.screen_height - kButtonRise;
   const std::array<std::tuple<double, double, std::string_view, std::string_view>, 4> buttons{{
-      {0.1, holdingLeft_, "spr_leftBtn", "spr_leftBtnDark"},
-      {0.3, holdingRight_, "spr_rightBtn", "spr_rightBtnDark"},
-      {0.7, holdingSpace_, "spr_Xbtn", "spr_XbtnDark"},
-      {0.9, holdingUp_, "spr_Abtn", "spr_AbtnDark"},
+      {0.1, v_.holdingLeft, "spr_leftBtn", "spr_leftBtnDark"},
+      {0.3, v_.holdingRight, "spr_rightBtn", "spr_rightBtnDark"},
+      {0.7, v_.holdingSpace, "spr_Xbtn", "spr_XbtnDark"},
+      {0.9, v_.holdingUp, "spr_Abtn", "spr_AbtnDark"},
   }};
   for (const auto& [at, held, normal, dark] : buttons) {
     d.sprite(spriteNamed(held == 1 ? dark : normal), 0, at * s.screen_width, y);

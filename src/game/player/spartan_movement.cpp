@@ -44,35 +44,36 @@ void Spartan::show(art::SpriteId pose) {
 
 // Right key held (left mirrored): he steers at full speed at once, in the air too.
 void Spartan::run(bool right) {
-  double& holding = right ? holdingRight_ : holdingLeft_;
+  double& holding = right ? v_.holdingRight : v_.holdingLeft;
   if (holding == 0) {
     holding = 1;
-    (right ? holdingLeft_ : holdingRight_) = 0;
+    (right ? v_.holdingLeft : v_.holdingRight) = 0;
   }
-  if (!((goAtt_ == 0 || goFastMove == 1) && goSuper_ == 0 && goIsHit_ == 0)) return;
+  if (!((v_.goAtt == 0 || v_.goFastMove == 1) && v_.goSuper == 0 && v_.goIsHit == 0)) return;
   facingLeft = !right;
-  xSpeed_ = stats_.xSpeedStart;
-  if (inAir_ == 0) {
+  v_.xSpeed = v_.stats.xSpeedStart;
+  if (v_.inAir == 0) {
     show(poses_.run);
     animSpeed = kRunAnimSpeed;
   }
   slideToward(right, true);
   disarm(Timer::brake);
-  goRight_ = right ? 1 : 0;
-  goLeft_ = right ? 0 : 1;
+  v_.goRight = right ? 1 : 0;
+  v_.goLeft = right ? 0 : 1;
 }
 
 void Spartan::releaseDirection(bool right) {
-  (right ? holdingRight_ : holdingLeft_) = 0;
-  const double lastRun = right ? goRight_ : goLeft_;
-  if ((goAtt_ == 0 || goFastMove == 1) && goSuper_ == 0 && lastRun == 1) arm(Timer::brake, 1);
+  (right ? v_.holdingRight : v_.holdingLeft) = 0;
+  const double lastRun = right ? v_.goRight : v_.goLeft;
+  if ((v_.goAtt == 0 || v_.goFastMove == 1) && v_.goSuper == 0 && lastRun == 1)
+    arm(Timer::brake, 1);
 }
 
 void Spartan::stepBrake() {
-  if (!engine::above(xSpeed_, 0)) return;
-  const bool gentle = inAir_ == 1 && goAtt_ == 0;
-  xSpeed_ -= gentle ? xFriction_ * kAirBrakeShare : xFriction_;
-  if (engine::near(xSpeed_, 0)) xSpeed_ = 0;
+  if (!engine::above(v_.xSpeed, 0)) return;
+  const bool gentle = v_.inAir == 1 && v_.goAtt == 0;
+  v_.xSpeed -= gentle ? v_.xFriction * kAirBrakeShare : v_.xFriction;
+  if (engine::near(v_.xSpeed, 0)) v_.xSpeed = 0;
   arm(Timer::brake, 1);
 }
 
@@ -81,8 +82,8 @@ void Spartan::stepBrake() {
 void Spartan::stepSlide(bool right) {
   const FieldBounds b = fieldBounds(world());
   const bool room = !b.found || (right ? engine::below(x, b.right) : engine::above(x, b.left));
-  if (!engine::above(xSpeed_, 0) || !room) return;
-  const double step = right ? xSpeed_ : -xSpeed_;
+  if (!engine::above(v_.xSpeed, 0) || !room) return;
+  const double step = right ? v_.xSpeed : -v_.xSpeed;
   x += step;
   shiftSceneryWithStep(world(), step);
   arm(right ? Timer::slideRight : Timer::slideLeft, 1);
@@ -104,48 +105,48 @@ void Spartan::stopSliding() {
 // running: that is how a swing held into a jump becomes the super air attack.
 void Spartan::jump() {
   // The button lights while the finger is on it, whether or not a jump is left.
-  holdingUp_ = 1;
-  if (!engine::above(jumpCount_, 0)) return;
+  v_.holdingUp = 1;
+  if (!engine::above(v_.jumpCount, 0)) return;
   world().sound().play("snd_jump");
-  jumpCount_ -= 1;
-  if (inAir_ == 0) jumpedOffGround_ = true;
-  goSuperAir_ = goSuper_ = goAtt_ = fastAtt_ = 0;
-  if (engine::above(xSpeed_, stats_.xSpeedStart)) xSpeed_ = stats_.xSpeedStart;
+  v_.jumpCount -= 1;
+  if (v_.inAir == 0) jumpedOffGround_ = true;
+  v_.goSuperAir = v_.goSuper = v_.goAtt = v_.fastAtt = 0;
+  if (engine::above(v_.xSpeed, v_.stats.xSpeedStart)) v_.xSpeed = v_.stats.xSpeedStart;
   show(poses_.jump);
   arm(Timer::fallStep, kLandedFallDelay);
   disarm(Timer::superSwipeRise);
   disarm(Timer::superEnd);
   y -= kJumpLift;
-  vspeed = stats_.jumpSpeed;
+  vspeed = v_.stats.jumpSpeed;
 }
 
 void Spartan::releaseJump() {
-  holdingUp_ = 0;
+  v_.holdingUp = 0;
   if (engine::above(vspeed, 0)) vspeed *= kJumpCut;
 }
 
 // A jump from the ground keeps him "standing" (jumpCount refilled) until gravity takes over;
 // from then on that jump is spent. Walking off an edge spends nothing.
 void Spartan::stepFall() {
-  if (inAir_ == 0 && jumpedOffGround_) jumpCount_ = 0;
+  if (v_.inAir == 0 && jumpedOffGround_) v_.jumpCount = 0;
   jumpedOffGround_ = false;
-  inAir_ = 1;
-  if (goAtt_ == 0) {
-    vspeed -= fallSpeed_;
+  v_.inAir = 1;
+  if (v_.goAtt == 0) {
+    vspeed -= v_.fallSpeed;
     show(engine::above(vspeed, 0) ? poses_.jump : poses_.fall);
   } else if (showing(poses_.superSwipe)) {
-    vspeed -= fallSpeed_;
+    vspeed -= v_.fallSpeed;
   } else {
-    vspeed -= fallSpeed_ * kSwingGravityShare;
+    vspeed -= v_.fallSpeed * kSwingGravityShare;
   }
   arm(Timer::fallStep, 1);
 }
 
 void Spartan::updateStanding() {
-  if (inAir_ != 0) return;
+  if (v_.inAir != 0) return;
   if (showing(poses_.run) && onFootfall(frame)) world().sound().play("snd_walking");
-  jumpCount_ = 1;
-  if (engine::atMost(xSpeed_, kStandingXSpeed) && goAtt_ == 0) {
+  v_.jumpCount = 1;
+  if (engine::atMost(v_.xSpeed, kStandingXSpeed) && v_.goAtt == 0) {
     show(poses_.hold);
     animSpeed = kStandAnimSpeed;
   }
@@ -156,8 +157,8 @@ void Spartan::land(const engine::Entity& piece) {
   y = piece.y + 1;
   arm(Timer::fallStep, kLandedFallDelay);
   vspeed = 0;
-  if (inAir_ == 1) world().sound().play("snd_walking");
-  inAir_ = 0;
+  if (v_.inAir == 1) world().sound().play("snd_walking");
+  v_.inAir = 0;
   jumpedOffGround_ = false;
   if (showing(poses_.superAirHold)) landDive();
 }
@@ -204,7 +205,7 @@ void Spartan::pushOffBlock(const engine::Entity& piece, bool narrow) {
     nudgeSceneryForPush(world(), BlockPush::right);
   }
   stopSliding();
-  xSpeed_ = 0;
+  v_.xSpeed = 0;
 }
 
 }  // namespace hop::game

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/kind_registry.hpp"
 #include "game/core/map_run.hpp"
-#include "game/core/requested_fields.hpp"
+#include "game/core/spawn_run.hpp"
+#include "game/player/spartan.hpp"
 #include "test_names.hpp"
 
 namespace hop::test {
@@ -181,8 +183,14 @@ TEST(RunController, QuitDuringTheCardDropsItAtOnce) {
   EXPECT_EQ(run.renderer.findText("Shoreline"), nullptr);
 }
 
-// Minimal stand-ins for the kinds the requests reach; they carry only the requested field.
-class StandIn : public engine::Entity, public game::HitCountHolder {};
+// Stand-ins for the planned kinds the hit-count reset reaches, with their planned groups and
+// nothing but a hit count (and the health every enemy shows).
+class StandIn : public engine::Entity {
+ public:
+  double myHealth() const { return 1; }
+  void setHitCount(double count) { hitCount = count; }
+  double hitCount = 16;
+};
 
 constexpr std::array<std::string_view, 6> kStandInKinds{"heavyNew",    "rockMonster", "bossMinator",
                                                         "bossCyclops", "bossLion",    "volMonster"};
@@ -191,15 +199,18 @@ template <int I>
 class StandInOf final : public StandIn {
  public:
   static constexpr std::string_view kKind = kStandInKinds[I];
-};
-
-class SpartanStandIn final : public engine::Entity, public game::FastMoveHolder {
- public:
-  static constexpr std::string_view kKind = "player";
+  static constexpr game::Groups kGroups = game::plannedGroups(kKind);
 };
 
 TEST(RunController, ResetHitCountsRefillsHeaviesAndBossesButNotTheVolcanoMonster) {
-  MapRun run(4);
+  const game::KindRegistry kinds = game::gameKinds()
+                                       .with(game::kindSpec<StandInOf<0>>())
+                                       .with(game::kindSpec<StandInOf<1>>())
+                                       .with(game::kindSpec<StandInOf<2>>())
+                                       .with(game::kindSpec<StandInOf<3>>())
+                                       .with(game::kindSpec<StandInOf<4>>())
+                                       .with(game::kindSpec<StandInOf<5>>());
+  SpawnRun run(4, false, 7, false, kinds);
   run.runThrough(1);
   engine::World& w = run.world();
   std::vector<StandIn*> refilled{&w.create<StandInOf<0>>(0, 0), &w.create<StandInOf<1>>(0, 0),
@@ -236,7 +247,7 @@ TEST(RunController, ReleaseBlastLockKeepsTheFirstCastsTimer) {
 TEST(RunController, RestoreFastMoveAfter20Frames) {
   MapRun run(0);
   run.runThrough(1);
-  auto& spartan = run.world().create<SpartanStandIn>(0, 0);
+  game::SpartanFields& spartan = game::spartan(run.world())->fields();
   spartan.goFastMove = 0;
   run.controller().requestFastMoveRestore();
   run.runThrough(20);

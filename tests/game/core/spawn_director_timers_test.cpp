@@ -126,13 +126,13 @@ TEST(SpawnDirector, HealerTimerReopensTheCallUntilTheFourthBossFalls) {
   for (const auto& [bosses, reopened] : cases) {
     SCOPED_TRACE("bossCount " + std::to_string(bosses));
     SpawnRun run;
-    run.spartan()->goOnceHealth2 = 0;
+    run.spartan()->fields().goOnceHealth2 = 0;
     run.gs().bossCount = bosses;
     run.director().requestHealerCallReopen(2400);
     run.runFor(2399);
-    EXPECT_EQ(run.spartan()->goOnceHealth2, 0);
+    EXPECT_EQ(run.spartan()->fields().goOnceHealth2, 0);
     run.runFor(1);
-    EXPECT_EQ(run.spartan()->goOnceHealth2, reopened);
+    EXPECT_EQ(run.spartan()->fields().goOnceHealth2, reopened);
   }
   SpawnRun alone(0, false);  // no Spartan to reopen: nothing happens
   alone.director().requestHealerCallReopen(5);

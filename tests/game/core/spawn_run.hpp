@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/kind_registry.hpp"
 #include "game/core/map_run.hpp"
-#include "game/core/requested_fields.hpp"
 #include "game/core/spawn_director.hpp"
+#include "game/player/spartan.hpp"
 
 namespace hop::test {
 
@@ -21,12 +22,6 @@ using game::SpawnKind;
 using SpawnTimer = SpawnDirector::Timer;
 
 constexpr double kSpartanX = 1000;
-
-// Only the field the healer timer reopens.
-class SpartanStandIn final : public engine::Entity, public game::HealerCallHolder {
- public:
-  static constexpr std::string_view kKind = "player";
-};
 
 struct LiveCount {
   std::string_view kind;
@@ -74,19 +69,20 @@ struct Arrival {
   double spartanX;
 };
 
-// A run controller (which creates the director) for a map and, if wanted, a Spartan stand-in
-// at x 1000, with stand-in spawners for every kind the director may ask for.
+// A run controller (which creates the director) for a map and, if wanted, a Spartan at x 1000
+// (with no ground he only falls), with stand-in spawners for every kind the director may ask
+// for. `kinds` is the registry the run controller reaches.
 class SpawnRun {
  public:
   explicit SpawnRun(int map = 0, bool withSpartan = true, std::uint64_t seed = 7,
-                    bool standIns = true)
+                    bool standIns = true, const game::KindRegistry& kinds = game::gameKinds())
       : folder(makeTempFolder()),
         storage(folder),
         runtime(engine::Services{nullptr, &storage, nullptr, 1920, 1080}, seed) {
     game::installGame(runtime);
-    runtime.addScene("spawnTest", [map, withSpartan](engine::World& w) {
-      w.create<game::RunController>(0, 0, map);
-      if (withSpartan) w.create<SpartanStandIn>(kSpartanX, 0);
+    runtime.addScene("spawnTest", [map, withSpartan, &kinds](engine::World& w) {
+      w.create<game::RunController>(0, 0, map, kinds);
+      if (withSpartan) w.create<game::Spartan>(kSpartanX, 0);
     });
     runtime.start("spawnTest");
     step();
@@ -137,7 +133,7 @@ class SpawnRun {
   engine::World& world() { return runtime.world(); }
   game::GameState& gs() { return game::state(world()); }
   SpawnDirector& director() { return *game::spawnDirector(world()); }
-  SpartanStandIn* spartan() { return static_cast<SpartanStandIn*>(world().find("player")); }
+  game::Spartan* spartan() { return game::spartan(world()); }
   game::RunController& controller() { return *game::runController(world()); }
 
   std::vector<int> framesOf(std::string_view kind) const {

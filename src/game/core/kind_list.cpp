@@ -1,0 +1,81 @@
+// The registry's lines: one per built kind. A new kind adds its line here; one that was
+// planned leaves kPlannedKinds in kind_registry.hpp (a test fails while it is in both).
+#include "game/core/grounds.hpp"
+#include "game/core/kind_registry.hpp"
+#include "game/core/map_ends.hpp"
+#include "game/core/run_clock.hpp"
+#include "game/core/run_controller.hpp"
+#include "game/core/scenery.hpp"
+#include "game/core/spawn_director.hpp"
+#include "game/enemies/healer_soldier.hpp"
+#include "game/enemies/health_bar.hpp"
+#include "game/enemies/sword_soldier.hpp"
+#include "game/player/camera.hpp"
+#include "game/player/coin.hpp"
+#include "game/player/heart.hpp"
+#include "game/player/sparks.hpp"
+#include "game/player/spartan.hpp"
+
+namespace hop::game {
+
+const KindRegistry& gameKinds() {
+  static const KindRegistry kinds(
+      {
+          // The run.
+          kindSpec<RunController>(),
+          kindSpec<SpawnDirector>(),
+          kindSpec<RunClock>(),
+          // The Spartan and what follows him.
+          kindSpec<Spartan>(),
+          kindSpec<Camera>(),
+          kindSpec<Coin>(),
+          kindSpec<Heart>(),
+          kindSpec<BeamHitUp>(),
+          kindSpec<BeamHitDown>(),
+          kindSpec<BeamHitUpPlayer>(),
+          kindSpec<BeamHitUpPlayerL>(),
+          kindSpec<BeamHitUpL>(),
+          kindSpec<BeamHitDownL>(),
+          // Enemies.
+          kindSpec<SwordSoldier>(),
+          kindSpec<HealerSoldier>(),
+          kindSpec<HealthBar>(),
+          // Grounds.
+          kindSpec<Floor>(),
+          kindSpec<GrassFloor>(),
+          kindSpec<HighPlatform>(),
+          kindSpec<FloorPiece>(),
+          kindSpec<RaisedBlock>(),
+          kindSpec<NarrowBlock>(),
+          // Scenery.
+          kindSpec<Hills1>(),
+          kindSpec<Hills2>(),
+          kindSpec<Hills3>(),
+          kindSpec<Hills4>(),
+          kindSpec<Hills5>(),
+          kindSpec<BackgroundCliff1>(),
+          kindSpec<BackgroundCliff2>(),
+          kindSpec<BackgroundCliff3>(),
+          kindSpec<BackgroundCliff4>(),
+          kindSpec<BackgroundCliff5>(),
+          kindSpec<BackgroundCliff6>(),
+          kindSpec<BackgroundCliff7>(),
+          kindSpec<BackgroundCliff8>(),
+          kindSpec<Clouds>(),
+          kindSpec<Clouds2>(),
+          kindSpec<Clouds3>(),
+          kindSpec<Clouds4>(),
+          kindSpec<Clouds5>(),
+          kindSpec<Clouds6>(),
+          kindSpec<End1>(),
+          kindSpec<End1Right>(),
+          kindSpec<End2>(),
+          kindSpec<End2Right>(),
+          kindSpec<End3>(),
+          kindSpec<End3Right>(),
+      },
+      kPlannedKinds);
+  return kinds;
+}
+
+}  // namespace hop::game
