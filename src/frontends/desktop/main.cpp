@@ -6,10 +6,10 @@
 
 #include "app/art_tools.hpp"
 #include "app/catalog_listing.hpp"
-#include "app/headless.hpp"
 #include "app/options.hpp"
 #include "app/scenes.hpp"
-#include "platform/sdl/sdl_app.hpp"
+#include "frontends/desktop/sdl_app.hpp"
+#include "frontends/headless/headless.hpp"
 
 int main(int argc, char** argv) {
   using namespace hop::app;

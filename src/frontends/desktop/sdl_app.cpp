@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_app.hpp"
+#include "frontends/desktop/sdl_app.hpp"
 
 #include <SDL.h>
 
@@ -9,9 +9,9 @@
 #include "platform/leaderboard.hpp"
 #include "platform/mixer.hpp"
 #include "platform/null_renderer.hpp"
-#include "platform/sdl/sdl_audio.hpp"
-#include "platform/sdl/sdl_input.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
+#include "frontends/desktop/sdl_audio.hpp"
+#include "frontends/desktop/sdl_input.hpp"
+#include "frontends/desktop/sdl_renderer.hpp"
 #include "platform/step_clock.hpp"
 #include "platform/storage.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/web/web_loop.hpp"
+#include "frontends/web/web_loop.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/json.hpp"
-#include "platform/web/canvas_bridge.hpp"
+#include "frontends/web/canvas_bridge.hpp"
 
 namespace hop::platform {
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "engine/runtime.hpp"
+#include "frontends/web/canvas_renderer.hpp"
+#include "frontends/web/soft_canvas.hpp"
+#include "frontends/web/web_input.hpp"
 #include "platform/null_renderer.hpp"
 #include "platform/step_clock.hpp"
-#include "platform/web/canvas_renderer.hpp"
-#include "platform/web/soft_canvas.hpp"
-#include "platform/web/web_input.hpp"
 
 namespace hop::platform {
 

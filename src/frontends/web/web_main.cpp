@@ -18,12 +18,12 @@
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
 #include "engine/ini_store.hpp"
+#include "frontends/web/canvas_bridge.hpp"
+#include "frontends/web/web_events.hpp"
+#include "frontends/web/web_loop.hpp"
 #include "platform/leaderboard.hpp"
 #include "platform/mixer.hpp"
 #include "platform/storage.hpp"
-#include "platform/web/canvas_bridge.hpp"
-#include "platform/web/web_events.hpp"
-#include "platform/web/web_loop.hpp"
 
 namespace {
 

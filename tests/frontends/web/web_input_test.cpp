@@ -1,9 +1,9 @@
 // The browser's input translation and text painting, which have no browser code in them.
-#include "platform/web/web_input.hpp"
+#include "frontends/web/web_input.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/web/text_image.hpp"
+#include "frontends/web/text_image.hpp"
 
 namespace hop::platform {
 namespace {
