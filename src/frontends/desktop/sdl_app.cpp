@@ -6,29 +6,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/leaderboard.hpp"
-#include "platform/mixer.hpp"
-#include "platform/null_renderer.hpp"
+#include "app/frame_driver.hpp"
 #include "frontends/desktop/sdl_audio.hpp"
 #include "frontends/desktop/sdl_input.hpp"
 #include "frontends/desktop/sdl_renderer.hpp"
-#include "platform/step_clock.hpp"
+#include "platform/leaderboard.hpp"
+#include "platform/mixer.hpp"
 #include "platform/storage.hpp"
 
 namespace hop::platform {
 
 namespace {
-
-// Catch-up steps draw nothing, but a snapshot taken in one still gets the last picture.
-class SkipRenderer : public NullRenderer {
- public:
-  explicit SkipRenderer(Renderer& real) : real_(real) {}
-  SnapshotId snapshot() override { return real_.snapshot(); }
-  void freeSnapshot(SnapshotId id) override { real_.freeSnapshot(id); }
-
- private:
-  Renderer& real_;
-};
 
 std::filesystem::path saveFolder(const std::string& requested) {
   std::filesystem::path folder = requested;
@@ -95,7 +83,11 @@ bool openWindow(const DesktopOptions& o, SdlHandles& h) {
 class DesktopLoop {
  public:
   DesktopLoop(SdlHandles& h, engine::Runtime& runtime, Audio& audio)
-      : h_(h), runtime_(runtime), audio_(audio), renderer_(h.renderer), skip_(renderer_) {}
+      : h_(h),
+        runtime_(runtime),
+        audio_(audio),
+        renderer_(h.renderer),
+        driver_(runtime, renderer_) {}
 
   void run() {
     refreshGeometry();
@@ -190,7 +182,7 @@ class DesktopLoop {
     audio_.setPaused(false);
     // Time away is not owed: start counting afresh.
     last_ = SDL_GetPerformanceCounter();
-    clock_.reset();
+    driver_.reset();
     refreshGeometry();
   }
 
@@ -208,17 +200,9 @@ class DesktopLoop {
     const double dt =
         static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
-    const int steps = clock_.advance(dt);
-    if (steps == 0) {
+    if (driver_.advance(dt, [this] { return input_.take(); }) == 0) {
       SDL_Delay(1);  // a display faster than 60 Hz: wait for the next step to fall due
       return;
-    }
-    for (int i = 0; i < steps; ++i) {
-      // Everything seen since the last step arrives in the first step of the batch.
-      const InputFrame frame = i == 0 ? input_.take() : InputFrame{};
-      runtime_.stepLogic(frame);
-      runtime_.stepDraw(i == steps - 1 ? static_cast<Renderer&>(renderer_) : skip_);
-      runtime_.stepEnd();
     }
     // A scene may have changed the virtual screen; touches map through the new one.
     const auto& view = runtime_.world().view();
@@ -229,12 +213,11 @@ class DesktopLoop {
   engine::Runtime& runtime_;
   Audio& audio_;
   SdlRenderer renderer_;
-  SkipRenderer skip_;
+  app::FrameDriver driver_;
   SdlInput input_;
   bool running_ = true;
   bool suspended_ = false;
   Uint64 last_ = 0;
-  StepClock clock_;
 };
 
 }  // namespace
