@@ -8,12 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "app/frame_driver.hpp"
 #include "engine/runtime.hpp"
 #include "frontends/web/canvas_renderer.hpp"
 #include "frontends/web/soft_canvas.hpp"
 #include "frontends/web/web_input.hpp"
-#include "platform/null_renderer.hpp"
-#include "platform/step_clock.hpp"
 
 namespace hop::platform {
 
