@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/frame_driver.hpp"
+#include "frontends/desktop/save_folder.hpp"
 #include "frontends/desktop/sdl_audio.hpp"
 #include "frontends/desktop/sdl_input.hpp"
 #include "frontends/desktop/sdl_renderer.hpp"
@@ -18,21 +20,27 @@ namespace hop::platform {
 
 namespace {
 
-std::filesystem::path saveFolder(const std::string& requested) {
-  std::filesystem::path folder = requested;
-  if (folder.empty()) {
-    if (char* pref = SDL_GetPrefPath("hoplite", "hoplite")) {
-      folder = pref;
-      SDL_free(pref);
-    } else {
-      folder = std::filesystem::temp_directory_path() / "hoplite";
-    }
+// SDL's text is SDL's to free; nothing when it has none.
+std::optional<std::filesystem::path> sdlPath(char* text) {
+  if (!text) return std::nullopt;
+  std::filesystem::path p = text;
+  SDL_free(text);
+  return p;
+}
+
+SaveFolderChoice saveFolder(const std::string& requested) {
+  SaveFolderPlaces places;
+  places.requested = requested;
+  if (requested.empty()) {
+    places.perUser = sdlPath(SDL_GetPrefPath("hoplite", "hoplite"));
+    std::error_code ec;
+    const auto temp = std::filesystem::temp_directory_path(ec);
+    if (!ec) places.temporary = temp;
+    places.program = sdlPath(SDL_GetBasePath());
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec)
-    std::fprintf(stderr, "hoplite: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
-  return folder;
+  SaveFolderChoice choice = chooseSaveFolder(places);
+  if (!choice.note.empty()) std::fprintf(stderr, "hoplite: %s\n", choice.note.c_str());
+  return choice;
 }
 
 std::vector<int> allIds(const art::AudioCatalog& catalog) {
@@ -229,7 +237,10 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
   mixer.preload(allIds(art::AudioCatalog::music()), allIds(art::AudioCatalog::sounds()));
   MixerAudio audio(mixer);
   SdlAudioDevice device(mixer);
-  FolderStorage storage(saveFolder(options.saveDir));
+  const SaveFolderChoice saves = saveFolder(options.saveDir);
+  FolderStorage folderStorage(saves.folder);
+  NoStorage noStorage;
+  Storage& storage = saves.folder.empty() ? static_cast<Storage&>(noStorage) : folderStorage;
   OfflineLeaderboard leaderboard;
   engine::Services services;
   services.audio = &audio;
