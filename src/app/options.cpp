@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/scenes.hpp"
+
 namespace hop::app {
 
 namespace {
@@ -47,17 +49,18 @@ bool parseShot(const std::string& s, Options& o) {
   return true;
 }
 
-bool validScene(const std::string& s) {
-  if (s == "startup" || s == "menu" || s == "test") return true;
-  return s.size() == 5 && s.rfind("map:", 0) == 0 && s[4] >= '0' && s[4] <= '4';
+bool pageOption(const std::string& a) {
+  return a == "--scene" || a == "--seed" || a == "--renderer";
 }
 
 }  // namespace
 
-std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args) {
+std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args,
+                                                OptionSource source) {
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (source == OptionSource::page && !pageOption(a)) return "unknown option '" + a + "'";
     auto value = [&](std::string& out) -> bool {
       if (i + 1 >= args.size()) return false;
       out = args[++i];
@@ -89,7 +92,7 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
         return "--display needs WIDTHxHEIGHT in pixels, e.g. 1920x1080";
       }
     } else if (a == "--scene") {
-      if (!value(o.scene) || !validScene(o.scene)) {
+      if (!value(o.scene) || !isSceneName(o.scene)) {
         return "--scene needs startup, menu, map:0 to map:4 or test";
       }
     } else if (a == "--input") {
@@ -108,6 +111,9 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       o.stats = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--renderer" && source == OptionSource::page) {
+      if (!value(v) || (v != "canvas" && v != "soft")) return "--renderer needs canvas or soft";
+      o.softRenderer = v == "soft";
     } else {
       return "unknown option '" + a + "'";
     }

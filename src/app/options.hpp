@@ -1,5 +1,7 @@
 #pragma once
-// The command line.
+// The options of every front end: the command line of the desktop and headless runs, and the
+// browser page's address (?scene=, ?seed=, ?renderer=), which the page hands over as the same
+// `--name value` words.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -30,12 +32,17 @@ struct Options {
   std::vector<Screenshot> screenshots;
   bool stats = false;
   bool fullscreen = false;
-  std::string outFile;   // gallery, sound WAV
-  std::string itemName;  // animation or sound name
+  bool softRenderer = false;  // the page's ?renderer=soft
+  std::string outFile;        // gallery, sound WAV
+  std::string itemName;       // animation or sound name
 };
 
-// The options, or a message saying what is wrong with the command line.
-std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args);
+// Where the words come from: the page takes only --scene, --seed and --renderer canvas|soft.
+enum class OptionSource { commandLine, page };
+
+// The options, or a message saying what is wrong with them.
+std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args,
+                                                OptionSource source = OptionSource::commandLine);
 
 std::string usage();
 

@@ -1,11 +1,15 @@
 #pragma once
-// Builds a runtime with the game and the runner's test scene, and picks the scene to start.
+// The scenes a front end can start: a runtime with the game and the runner's test scene, the
+// names a command line or a page address may ask for, and the scene started for a name.
 #include <memory>
 #include <string>
 
 #include "engine/runtime.hpp"
 
 namespace hop::app {
+
+// startup, menu, map:0 to map:4 or test; a name may be one before the game builds its scene.
+bool isSceneName(const std::string& name);
 
 std::unique_ptr<engine::Runtime> makeRuntime(engine::Services services, std::uint64_t seed);
 

@@ -189,7 +189,8 @@ class World {
   const SoundBoard& sound() const { return sound_; }
   platform::Storage& storage() { return *services_.storage; }
   platform::Leaderboard& leaderboard() { return *services_.leaderboard; }
-  platform::Renderer* lastRenderer() const { return lastRenderer_; }
+  // The renderer of the latest drawing phase; null once that renderer is gone.
+  platform::Renderer* lastRenderer() const { return lastRenderer_.get(); }
 
   // The game's own state, which lives as long as the world; the engine never looks inside.
   void setContext(std::shared_ptr<void> c) { context_ = std::move(c); }
@@ -232,7 +233,7 @@ class World {
   InputMapper input_;
   Random random_, cosmetic_;
   SoundBoard sound_;
-  platform::Renderer* lastRenderer_ = nullptr;
+  platform::RendererHandle lastRenderer_;
   std::function<void(Fields&)> globals_;
   std::shared_ptr<void> context_;
 };

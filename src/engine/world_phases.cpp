@@ -107,7 +107,7 @@ void World::runContacts() {
 }
 
 void World::runDraw(platform::Renderer& r) {
-  lastRenderer_ = &r;
+  lastRenderer_ = r.handle();
   std::vector<Entity*> order;
   order.reserve(entities_.size());
   for (auto& e : entities_) {

@@ -3,6 +3,7 @@
 // shows a virtual screen of the size given to begin(), (0, 0) at its top left, scaled to fill
 // the backend's output. World drawing arrives here already moved by the view.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -41,9 +42,30 @@ struct TextDraw {
 
 using SnapshotId = int;
 
+class Renderer;
+
+// Names a renderer without owning it, and goes empty when the renderer is destroyed, so code
+// that keeps "the renderer that drew last" past a frame never reaches one that is gone.
+class RendererHandle {
+ public:
+  RendererHandle() = default;
+  Renderer* get() const { return alive_.lock().get(); }
+
+ private:
+  friend class Renderer;
+  explicit RendererHandle(std::weak_ptr<Renderer> alive) : alive_(std::move(alive)) {}
+  std::weak_ptr<Renderer> alive_;
+};
+
 class Renderer {
  public:
+  Renderer() = default;
+  // A copy is a renderer of its own: handles to the original never name it.
+  Renderer(const Renderer&) {}
+  Renderer& operator=(const Renderer&) { return *this; }
   virtual ~Renderer() = default;
+
+  RendererHandle handle() const { return RendererHandle(alive_); }
 
   // Starts a picture of a virtual screen `width` by `height` units, cleared to `clear`.
   virtual void begin(double width, double height, Color clear) = 0;
@@ -67,6 +89,10 @@ class Renderer {
   // that rasterises art starts making their frames at its scale off the frame. Returns at
   // once; drawing works the same without it, only the first sight of a sprite costs more.
   virtual void prepareSprites(std::span<const art::SpriteId> sprites) { (void)sprites; }
+
+ private:
+  // Shares nothing but its lifetime: it never deletes the renderer.
+  std::shared_ptr<Renderer> alive_{this, [](Renderer*) {}};
 };
 
 // Width in world units of one line of text as a renderer would draw it at scale 1.

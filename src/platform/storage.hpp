@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ class Storage {
  public:
   explicit Storage(FileCalls& files = systemFileCalls()) : files_(&files) {}
   virtual ~Storage() = default;
+  // Throws when there is no folder at all; the INI store then treats each access as failed:
+  // reads give the defaults and nothing is written.
   virtual std::filesystem::path folder() const = 0;
   // Called after a file in the folder has been durably replaced (the browser syncs here).
   virtual void written() {}
@@ -57,6 +60,14 @@ class FolderStorage : public Storage {
 
  private:
   std::filesystem::path folder_;
+};
+
+// Saving off: no folder could be found or made for the saved files.
+class NoStorage : public Storage {
+ public:
+  std::filesystem::path folder() const override {
+    throw std::runtime_error("there is no folder for saved data");
+  }
 };
 
 }  // namespace hop::platform

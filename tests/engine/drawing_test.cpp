@@ -75,5 +75,27 @@ TEST(Drawing, SpriteDrawCarriesFlipScaleAlphaAndTheWholeFrame) {
   EXPECT_EQ(s.frame, 3);
 }
 
+// A renderer made for one picture (a headless screenshot) is gone after it; the world must not
+// keep naming it, since a later snapshot would read freed memory.
+TEST(Drawing, TheLastRendererIsForgottenOnceItIsGone) {
+  Harness h([](engine::World& w) { w.create<Painter>(0, 0); });
+  h.step();
+  EXPECT_EQ(h.world().lastRenderer(), &h.renderer);
+  {
+    platform::RecordingRenderer once;
+    h.runtime.step({}, once);
+    EXPECT_EQ(h.world().lastRenderer(), &once);
+  }
+  EXPECT_EQ(h.world().lastRenderer(), nullptr);
+  h.step();
+  EXPECT_EQ(h.world().lastRenderer(), &h.renderer);
+
+  // A copy is a renderer of its own.
+  platform::RecordingRenderer copy = h.renderer;
+  h.runtime.step({}, copy);
+  EXPECT_EQ(h.world().lastRenderer(), &copy);
+  EXPECT_NE(h.renderer.handle().get(), &copy);
+}
+
 }  // namespace
 }  // namespace hop::test

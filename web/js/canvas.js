@@ -1,6 +1,6 @@
 // Linked into the module (--pre-js): the canvas side of the browser renderer. Pictures and
 // snapshots are kept here by id; flush() paints one frame's command list, which
-// src/platform/web/canvas_renderer.cpp writes as doubles in the module's memory.
+// src/frontends/web/canvas_renderer.cpp writes as doubles in the module's memory.
 Module.hopCanvas = (function () {
   const pictures = new Map(); // id -> { canvas, tints: Map(rgb -> canvas) | null }
   const snapshots = new Map(); // id -> canvas

@@ -1,4 +1,5 @@
-// hoplite: picks the backend from the command line and runs the game.
+// hoplite: the desktop game, or from the command line the headless runner and the art tools.
+#include <exception>
 #include <iostream>
 #include <random>
 #include <string>
@@ -6,12 +7,14 @@
 
 #include "app/art_tools.hpp"
 #include "app/catalog_listing.hpp"
-#include "app/headless.hpp"
 #include "app/options.hpp"
 #include "app/scenes.hpp"
-#include "platform/sdl/sdl_app.hpp"
+#include "frontends/desktop/sdl_app.hpp"
+#include "frontends/headless/headless.hpp"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   using namespace hop::app;
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = parseOptions(args);
@@ -39,7 +42,6 @@ int main(int argc, char** argv) {
   hop::platform::DesktopOptions desktop;
   desktop.saveDir = o.saveDir;
   desktop.fullscreen = o.fullscreen;
-  std::string failure;
   const int status = hop::platform::runDesktop(desktop, [&](hop::engine::Services services) {
     auto runtime = makeRuntime(services, o.seedGiven ? o.seed : std::random_device{}());
     runtime->world().sound().setLogging(false);
@@ -48,4 +50,18 @@ int main(int argc, char** argv) {
     return runtime;
   });
   return status;
+}
+
+}  // namespace
+
+// Nothing thrown ends the process without a word: a failure is said and the status is 1.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "hoplite: stopped: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "hoplite: stopped by an unknown failure\n";
+  }
+  return 1;
 }

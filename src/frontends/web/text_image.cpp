@@ -1,4 +1,4 @@
-#include "platform/web/text_image.hpp"
+#include "frontends/web/text_image.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/web/web_input.hpp"
+#include "frontends/web/web_input.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_renderer.hpp"
+#include "frontends/desktop/sdl_renderer.hpp"
 
 #include <algorithm>
 #include <cmath>

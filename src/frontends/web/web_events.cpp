@@ -1,4 +1,4 @@
-#include "platform/web/web_events.hpp"
+#include "frontends/web/web_events.hpp"
 
 #include <emscripten/html5.h>
 

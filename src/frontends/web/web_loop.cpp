@@ -1,13 +1,11 @@
-#include "platform/web/web_loop.hpp"
-
-#include <emscripten/emscripten.h>
+#include "frontends/web/web_loop.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "app/json.hpp"
-#include "platform/web/canvas_bridge.hpp"
+#include "frontends/web/canvas_bridge.hpp"
 
 namespace hop::platform {
 
@@ -26,7 +24,8 @@ WebLoop::WebLoop(engine::Runtime& runtime, Audio& audio, WebDrawing drawing)
     : runtime_(runtime),
       audio_(audio),
       drawing_(drawing),
-      skip_(drawing == WebDrawing::soft ? static_cast<Renderer&>(soft_) : canvas_) {
+      driver_(runtime, drawing == WebDrawing::soft ? static_cast<Renderer&>(soft_) : canvas_) {
+  driver_.onStepCost([this](const app::FrameDriver::StepCost& cost) { stepped(cost); });
   geometry_ = measure();
   canvas_.setOutputSize(geometry_.pixelW, geometry_.pixelH);
   soft_.setOutputSize(geometry_.pixelW, geometry_.pixelH);
@@ -43,10 +42,6 @@ PageGeometry WebLoop::measure() {
   g.pixelH = std::max(1, static_cast<int>(std::lround(g.cssH * ratio)));
   hop_canvas_resize(g.pixelW, g.pixelH);
   return g;
-}
-
-Renderer& WebLoop::renderer() {
-  return drawing_ == WebDrawing::soft ? static_cast<Renderer&>(soft_) : canvas_;
 }
 
 void WebLoop::refreshGeometry() {
@@ -82,7 +77,7 @@ void WebLoop::resume(double nowMs) {
   suspended_ = false;
   audio_.setPaused(false);
   // Time away is not owed: start counting afresh.
-  clock_.reset();
+  driver_.reset();
   lastMs_ = nowMs;
 }
 
@@ -98,33 +93,22 @@ void WebLoop::frame(double nowMs) {
   // The first frame runs one step at once, so the first scene shows without waiting.
   const double seconds = lastMs_ < 0 ? StepClock::kStep : (nowMs - lastMs_) / 1000;
   lastMs_ = nowMs;
-  const int steps = clock_.advance(seconds);
-  if (steps == 0) return;  // a display faster than 60 Hz: the picture on show stays
-  runSteps(steps);
+  if (driver_.advance(seconds, [this] { return input_.take(); }) == 0) {
+    return;  // a display faster than 60 Hz: the picture on show stays
+  }
+  // A scene may have changed the virtual screen; touches map through the new one.
+  const auto& view = runtime_.world().view();
+  input_.setGeometry(geometry_.cssW, geometry_.cssH, view.w, view.h);
   if (!started_) {
     started_ = true;
     hop_page_started();
   }
 }
 
-void WebLoop::runSteps(int steps) {
-  for (int i = 0; i < steps; ++i) {
-    // Everything seen since the last step arrives in the first step of the batch.
-    const InputFrame in = i == 0 ? input_.take() : InputFrame{};
-    const double t0 = emscripten_get_now();
-    runtime_.stepLogic(in);
-    const double t1 = emscripten_get_now();
-    const bool draws = i == steps - 1;
-    runtime_.stepDraw(draws ? renderer() : skip_);
-    const double t2 = emscripten_get_now();
-    runtime_.stepEnd();
-    logicMs_[steps_ % kCostRing] = t1 - t0;
-    ++steps_;
-    if (draws) drawMs_[pictures_++ % kCostRing] = t2 - t1;
-  }
-  // A scene may have changed the virtual screen; touches map through the new one.
-  const auto& view = runtime_.world().view();
-  input_.setGeometry(geometry_.cssW, geometry_.cssH, view.w, view.h);
+void WebLoop::stepped(const app::FrameDriver::StepCost& cost) {
+  logicMs_[steps_++ % kCostRing] = cost.logicMs;
+  // The draw cost counts the game's drawing and the page's painting of the picture.
+  if (cost.drew) drawMs_[pictures_++ % kCostRing] = cost.drawMs;
 }
 
 std::string WebLoop::statsJson() const {
@@ -142,7 +126,6 @@ std::string WebLoop::statsJson() const {
   j.value(std::string_view(drawing_ == WebDrawing::soft ? "soft" : "canvas"));
   j.key("logicMsMedian");
   j.value(median(logicMs_.data(), std::min<std::uint64_t>(steps_, kCostRing)));
-  // The draw cost counts the game's drawing and the page's painting of the picture.
   j.key("drawMsMedian");
   j.value(median(drawMs_.data(), std::min<std::uint64_t>(pictures_, kCostRing)));
   j.endObject();

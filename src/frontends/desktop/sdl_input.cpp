@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_input.hpp"
+#include "frontends/desktop/sdl_input.hpp"
 
 #include <optional>
 

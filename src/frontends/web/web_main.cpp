@@ -1,6 +1,7 @@
 // The browser build's entry: builds the game over the web backend and hands the frame loop
 // to requestAnimationFrame. The page passes `--scene NAME`, `--seed N` and
-// `--renderer canvas|soft` from its address (?scene=...&seed=...&renderer=...).
+// `--renderer canvas|soft` from its address (?scene=...&seed=...&renderer=...), read into the
+// same options as the command line's.
 //
 // The C functions below are what the page calls: the audio callback pulls the mixer, and a
 // few read-outs (state dump, touch zones, geometry, frame counters) and a saved-data hook let
@@ -9,21 +10,23 @@
 #include <emscripten/html5.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "app/json.hpp"
+#include "app/options.hpp"
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
 #include "engine/ini_store.hpp"
+#include "frontends/web/canvas_bridge.hpp"
+#include "frontends/web/web_events.hpp"
+#include "frontends/web/web_loop.hpp"
 #include "platform/leaderboard.hpp"
 #include "platform/mixer.hpp"
 #include "platform/storage.hpp"
-#include "platform/web/canvas_bridge.hpp"
-#include "platform/web/web_events.hpp"
-#include "platform/web/web_loop.hpp"
 
 namespace {
 
@@ -38,25 +41,16 @@ class WebStorage : public platform::Storage {
   void written() override { hop_storage_sync(); }
 };
 
-struct WebOptions {
-  std::string scene = "startup";
-  std::uint64_t seed = 0;  // 0: a new seed every launch
-  platform::WebDrawing drawing = platform::WebDrawing::canvas;
-};
-
-WebOptions parseOptions(int argc, char** argv) {
-  WebOptions o;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view name = argv[i], value = argv[i + 1];
-    if (name == "--scene" && !value.empty()) o.scene = value;
-    if (name == "--seed") o.seed = std::strtoull(argv[i + 1], nullptr, 10);
-    if (name == "--renderer" && value == "soft") o.drawing = platform::WebDrawing::soft;
-  }
-  if (o.seed == 0) {
+// The page's options, read by the same parser as the command line. A missing or zero seed
+// makes a new one every launch.
+std::variant<app::Options, std::string> pageOptions(int argc, char** argv) {
+  auto parsed =
+      app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), app::OptionSource::page);
+  if (auto* o = std::get_if<app::Options>(&parsed); o && (!o->seedGiven || o->seed == 0)) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    o.seed = static_cast<std::uint64_t>(std::chrono::microseconds(now).count()) | 1;
+    o->seed = static_cast<std::uint64_t>(std::chrono::microseconds(now).count()) | 1;
   }
-  return o;
+  return parsed;
 }
 
 // Everything the page keeps alive; made once, never destroyed while the page is open.
@@ -192,7 +186,13 @@ EMSCRIPTEN_KEEPALIVE double hoplite_read_setting(const char* file, const char* s
 }  // extern "C"
 
 int main(int argc, char** argv) {
-  const WebOptions options = parseOptions(argc, argv);
+  const auto parsed = pageOptions(argc, argv);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    const std::string message = "The address asks for something Hoplite does not know: " + *error;
+    hop_page_failed(message.c_str());
+    return 1;
+  }
+  const app::Options& options = std::get<app::Options>(parsed);
   web = new WebApp;
   const platform::PageGeometry g = platform::WebLoop::measure();
   engine::Services services{&web->audio, &web->storage, &web->leaderboard,
@@ -206,7 +206,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   web->runtime->start(scene);
-  web->loop = std::make_unique<platform::WebLoop>(*web->runtime, web->audio, options.drawing);
+  const auto drawing =
+      options.softRenderer ? platform::WebDrawing::soft : platform::WebDrawing::canvas;
+  web->loop = std::make_unique<platform::WebLoop>(*web->runtime, web->audio, drawing);
   platform::listenToPage("#canvas", *web->loop);
   emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
   return 0;

@@ -2,7 +2,7 @@
 // Connects the page's events to the loop: keys on the window, touches and the mouse on the
 // canvas, focus and visibility. Game keys and every touch on the canvas are kept from the
 // page, so nothing scrolls, zooms or selects while playing.
-#include "platform/web/web_loop.hpp"
+#include "frontends/web/web_loop.hpp"
 
 namespace hop::platform {
 

@@ -8,27 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "app/frame_driver.hpp"
 #include "engine/runtime.hpp"
-#include "platform/null_renderer.hpp"
-#include "platform/step_clock.hpp"
-#include "platform/web/canvas_renderer.hpp"
-#include "platform/web/soft_canvas.hpp"
-#include "platform/web/web_input.hpp"
+#include "frontends/web/canvas_renderer.hpp"
+#include "frontends/web/soft_canvas.hpp"
+#include "frontends/web/web_input.hpp"
 
 namespace hop::platform {
 
 enum class WebDrawing { canvas, soft };
-
-// Catch-up steps draw nothing, but a snapshot taken in one still gets the last picture.
-class SkipRenderer : public NullRenderer {
- public:
-  explicit SkipRenderer(Renderer& real) : real_(real) {}
-  SnapshotId snapshot() override { return real_.snapshot(); }
-  void freeSnapshot(SnapshotId id) override { real_.freeSnapshot(id); }
-
- private:
-  Renderer& real_;
-};
 
 struct PageGeometry {
   double cssW = 1, cssH = 1, ratio = 1;  // the canvas's box and the device pixel ratio
@@ -54,20 +42,18 @@ class WebLoop {
 
  private:
   static constexpr std::size_t kCostRing = 240;
-  Renderer& renderer();
   void refreshGeometry();
   void suspend();
   void resume(double nowMs);
-  void runSteps(int steps);
+  void stepped(const app::FrameDriver::StepCost& cost);
 
   engine::Runtime& runtime_;
   Audio& audio_;
   WebDrawing drawing_;
   CanvasRenderer canvas_;
   SoftCanvas soft_;
-  SkipRenderer skip_;
   WebInput input_;
-  StepClock clock_;
+  app::FrameDriver driver_;
   PageGeometry geometry_;
   double lastMs_ = -1;
   bool hidden_ = false, focused_ = true, suspended_ = false, started_ = false;

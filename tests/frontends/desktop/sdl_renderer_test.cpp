@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_renderer.hpp"
+#include "frontends/desktop/sdl_renderer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,10 @@ class SdlRendererTest : public ::testing::Test {
   }
 
   Color pixel(int x, int y) const {
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     Uint32 v;
-    std::memcpy(&v, row + x * 4, 4);
+    std::memcpy(&v, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
     Color c;
     SDL_GetRGB(v, surface_->format, &c.r, &c.g, &c.b);
     return c;

@@ -1,8 +1,8 @@
-#include "platform/web/soft_canvas.hpp"
+#include "frontends/web/soft_canvas.hpp"
 
 #include <algorithm>
 
-#include "platform/web/canvas_bridge.hpp"
+#include "frontends/web/canvas_bridge.hpp"
 
 namespace hop::platform {
 

@@ -1,4 +1,4 @@
-#include "app/headless.hpp"
+#include "frontends/headless/headless.hpp"
 
 #include <chrono>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Thin calls into the page's code; the work is done in web/js/*.js.
-#include "platform/web/canvas_bridge.hpp"
+#include "frontends/web/canvas_bridge.hpp"
 
 #include <emscripten/emscripten.h>
 

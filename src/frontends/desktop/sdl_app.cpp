@@ -1,51 +1,47 @@
-#include "platform/sdl/sdl_app.hpp"
+#include "frontends/desktop/sdl_app.hpp"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "app/frame_driver.hpp"
 #include "engine/save_folder_lock.hpp"
+#include "frontends/desktop/save_folder.hpp"
+#include "frontends/desktop/sdl_audio.hpp"
+#include "frontends/desktop/sdl_input.hpp"
+#include "frontends/desktop/sdl_renderer.hpp"
 #include "platform/leaderboard.hpp"
 #include "platform/mixer.hpp"
-#include "platform/null_renderer.hpp"
-#include "platform/sdl/sdl_audio.hpp"
-#include "platform/sdl/sdl_input.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
-#include "platform/step_clock.hpp"
 #include "platform/storage.hpp"
 
 namespace hop::platform {
 
 namespace {
 
-// Catch-up steps draw nothing, but a snapshot taken in one still gets the last picture.
-class SkipRenderer : public NullRenderer {
- public:
-  explicit SkipRenderer(Renderer& real) : real_(real) {}
-  SnapshotId snapshot() override { return real_.snapshot(); }
-  void freeSnapshot(SnapshotId id) override { real_.freeSnapshot(id); }
+// SDL's text is SDL's to free; nothing when it has none.
+std::optional<std::filesystem::path> sdlPath(char* text) {
+  if (!text) return std::nullopt;
+  std::filesystem::path p = text;
+  SDL_free(text);
+  return p;
+}
 
- private:
-  Renderer& real_;
-};
-
-std::filesystem::path saveFolder(const std::string& requested) {
-  std::filesystem::path folder = requested;
-  if (folder.empty()) {
-    if (char* pref = SDL_GetPrefPath("hoplite", "hoplite")) {
-      folder = pref;
-      SDL_free(pref);
-    } else {
-      folder = std::filesystem::temp_directory_path() / "hoplite";
-    }
+SaveFolderChoice saveFolder(const std::string& requested) {
+  SaveFolderPlaces places;
+  places.requested = requested;
+  if (requested.empty()) {
+    places.perUser = sdlPath(SDL_GetPrefPath("hoplite", "hoplite"));
+    std::error_code ec;
+    const auto temp = std::filesystem::temp_directory_path(ec);
+    if (!ec) places.temporary = temp;
+    places.program = sdlPath(SDL_GetBasePath());
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec)
-    std::fprintf(stderr, "hoplite: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
-  return folder;
+  SaveFolderChoice choice = chooseSaveFolder(places);
+  if (!choice.note.empty()) std::fprintf(stderr, "hoplite: %s\n", choice.note.c_str());
+  return choice;
 }
 
 std::vector<int> allIds(const art::AudioCatalog& catalog) {
@@ -96,7 +92,11 @@ bool openWindow(const DesktopOptions& o, SdlHandles& h) {
 class DesktopLoop {
  public:
   DesktopLoop(SdlHandles& h, engine::Runtime& runtime, Audio& audio)
-      : h_(h), runtime_(runtime), audio_(audio), renderer_(h.renderer), skip_(renderer_) {}
+      : h_(h),
+        runtime_(runtime),
+        audio_(audio),
+        renderer_(h.renderer),
+        driver_(runtime, renderer_) {}
 
   void run() {
     refreshGeometry();
@@ -191,7 +191,7 @@ class DesktopLoop {
     audio_.setPaused(false);
     // Time away is not owed: start counting afresh.
     last_ = SDL_GetPerformanceCounter();
-    clock_.reset();
+    driver_.reset();
     refreshGeometry();
   }
 
@@ -209,17 +209,9 @@ class DesktopLoop {
     const double dt =
         static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
-    const int steps = clock_.advance(dt);
-    if (steps == 0) {
+    if (driver_.advance(dt, [this] { return input_.take(); }) == 0) {
       SDL_Delay(1);  // a display faster than 60 Hz: wait for the next step to fall due
       return;
-    }
-    for (int i = 0; i < steps; ++i) {
-      // Everything seen since the last step arrives in the first step of the batch.
-      const InputFrame frame = i == 0 ? input_.take() : InputFrame{};
-      runtime_.stepLogic(frame);
-      runtime_.stepDraw(i == steps - 1 ? static_cast<Renderer&>(renderer_) : skip_);
-      runtime_.stepEnd();
     }
     // A scene may have changed the virtual screen; touches map through the new one.
     const auto& view = runtime_.world().view();
@@ -230,12 +222,11 @@ class DesktopLoop {
   engine::Runtime& runtime_;
   Audio& audio_;
   SdlRenderer renderer_;
-  SkipRenderer skip_;
+  app::FrameDriver driver_;
   SdlInput input_;
   bool running_ = true;
   bool suspended_ = false;
   Uint64 last_ = 0;
-  StepClock clock_;
 };
 
 }  // namespace
@@ -247,8 +238,13 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
   mixer.preload(allIds(art::AudioCatalog::music()), allIds(art::AudioCatalog::sounds()));
   MixerAudio audio(mixer);
   SdlAudioDevice device(mixer);
-  FolderStorage storage(saveFolder(options.saveDir));
-  const engine::SaveFolderLock saveLock(storage);
+  const SaveFolderChoice saves = saveFolder(options.saveDir);
+  FolderStorage folderStorage(saves.folder);
+  NoStorage noStorage;
+  Storage& storage = saves.folder.empty() ? static_cast<Storage&>(noStorage) : folderStorage;
+  // One game at a time saves into a folder; a second one plays without saving.
+  std::optional<engine::SaveFolderLock> saveLock;
+  if (!saves.folder.empty()) saveLock.emplace(folderStorage);
   OfflineLeaderboard leaderboard;
   engine::Services services;
   services.audio = &audio;

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_audio.hpp"
+#include "frontends/desktop/sdl_audio.hpp"
 
 #include <cstdio>
 #include <cstring>

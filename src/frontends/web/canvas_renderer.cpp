@@ -1,11 +1,11 @@
-#include "platform/web/canvas_renderer.hpp"
+#include "frontends/web/canvas_renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "platform/web/canvas_bridge.hpp"
-#include "platform/web/text_image.hpp"
+#include "frontends/web/canvas_bridge.hpp"
+#include "frontends/web/text_image.hpp"
 
 namespace hop::platform {
 

@@ -1,9 +1,9 @@
 // The browser's input translation and text painting, which have no browser code in them.
-#include "platform/web/web_input.hpp"
+#include "frontends/web/web_input.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/web/text_image.hpp"
+#include "frontends/web/text_image.hpp"
 
 namespace hop::platform {
 namespace {
@@ -79,7 +79,7 @@ TEST(TextImage, PaintsCoverageInOneColour) {
   EXPECT_NEAR(t.advance, atlas->measure("Hi!"), 1e-3);
   int covered = 0;
   for (int i = 0; i < t.image.width * t.image.height; ++i) {
-    const auto* p = &t.image.rgba[i * 4];
+    const auto* p = &t.image.rgba[static_cast<std::size_t>(i) * 4];
     EXPECT_EQ(p[0], 10);
     EXPECT_EQ(p[2], 30);
     covered += p[3] > 128;
