@@ -46,6 +46,8 @@ void blit(Image& dst, const Image& src, int ox, int oy, const std::uint8_t* tint
       const float a = s[3] / 255.0f;
       for (int k = 0; k < 3; ++k) {
         const float c = tint ? tint[k] : s[k];
+        // Never negative, so adding a half rounds to nearest.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         d[k] = static_cast<std::uint8_t>(c * a + d[k] * (1 - a) + 0.5f);
       }
     }

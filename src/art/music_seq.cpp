@@ -228,7 +228,8 @@ void LineWalk::playArpeggio(std::string_view pattern, long steps) {
       const auto freqs = chordFreqs(s);
       if (!freqs.empty()) {
         const auto index = static_cast<std::size_t>(t[0] - '0');
-        const double octaves = static_cast<double>(index / freqs.size());
+        const std::size_t octave = index / freqs.size();  // whole octaves above the scale
+        const double octaves = static_cast<double>(octave);
         start(s, {freqs[index % freqs.size()] * std::pow(2.0, octaves)}, velocityOf(t));
       }
     } else if (t != ".") {

@@ -8,6 +8,8 @@ namespace hop::art {
 namespace {
 
 std::uint8_t toByte(float v) {
+  // Never negative here, and lround would change a few pixels of every picture.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
 }
 

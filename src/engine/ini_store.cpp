@@ -12,7 +12,7 @@ namespace hop::engine {
 namespace {
 
 // Far above any save the game writes; anything bigger is not ours and is not read at all.
-constexpr std::size_t kMaxSaveBytes = 64 * 1024;
+constexpr std::size_t kMaxSaveBytes = std::size_t{64} * 1024;
 
 bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;

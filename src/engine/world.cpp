@@ -107,7 +107,7 @@ void World::setContacts(std::string_view kind, std::initializer_list<std::string
   const KindId a = internKind(kind);
   for (std::string_view w : with) {
     const KindId b = internKind(w);
-    const auto n = static_cast<std::size_t>(std::max(a, b) + 1);
+    const auto n = static_cast<std::size_t>(std::max(a, b)) + 1;
     if (contacts_.size() < n) contacts_.resize(n);
     for (auto& row : contacts_) row.resize(std::max(row.size(), n), false);
     contacts_[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;

@@ -77,7 +77,7 @@ void Mixer::preload(std::vector<int> tracks, std::vector<int> sounds) {
   loader_ = std::thread(&Mixer::preloadAll, this, std::move(tracks), std::move(sounds));
 }
 
-void Mixer::preloadAll(std::vector<int> tracks, std::vector<int> sounds) {
+void Mixer::preloadAll(const std::vector<int>& tracks, const std::vector<int>& sounds) {
   for (int t : tracks) {
     if (quit_) break;
     const Track* s = cached(musicCache_, sources_.music, t);
@@ -286,7 +286,7 @@ void Mixer::mix(float* out, int frames) {
     slew(pauseFade_, paused_ ? 0.0f : 1.0f);
     if (pauseFade_ <= 0) {
       // Fully paused: hold every position where it is.
-      std::fill(out + 2 * i, out + 2 * frames, 0.0f);
+      std::fill(out + std::ptrdiff_t{2} * i, out + std::ptrdiff_t{2} * frames, 0.0f);
       return;
     }
     slew(master_, masterTarget_);
@@ -300,8 +300,8 @@ void Mixer::mix(float* out, int frames) {
       if (m.samples) music += nextMusicSample(m);
     }
     const float y = limit((sum + music * musicGain_) * master_ * pauseFade_);
-    out[2 * i] = y;
-    out[2 * i + 1] = y;
+    out[std::ptrdiff_t{2} * i] = y;
+    out[std::ptrdiff_t{2} * i + 1] = y;
   }
 }
 

@@ -91,7 +91,7 @@ class Mixer {
   template <class Stored>
   const Stored* findCached(std::map<int, std::unique_ptr<Stored>>& cache, int id);
   void startMusicLocked(const Track* s, float gain);
-  void preloadAll(std::vector<int> tracks, std::vector<int> sounds);
+  void preloadAll(const std::vector<int>& tracks, const std::vector<int>& sounds);
   Voice* freeSlotLocked();
   void enforceCapLocked();
   float nextVoiceSample(Voice& v);

@@ -135,7 +135,7 @@ TEST_P(EverySound, IsAudibleCleanAndClickFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EverySound, ::testing::ValuesIn(kSoundNames),
-                         [](const auto& info) { return test::testName(info.param); });
+                         [](const auto& named) { return test::testName(named.param); });
 
 TEST(SoundCatalog, RapidlyRepeatedSoundsAreVeryShort) {
   const auto& sounds = AudioCatalog::sounds();
@@ -199,8 +199,9 @@ TEST_F(MusicTracks, StayInRangeAndNeverFallSilent) {
     for (float x : s) ASSERT_TRUE(std::isfinite(x) && std::abs(x) <= 1.0f) << name;
     EXPECT_LE(maxAbs(s, 0, s.size()), 0.9f) << name;
     // Every stretch of two seconds has something playing: no section dropped out.
-    for (std::size_t from = 0; from + 2 * kMusicRate <= s.size(); from += kMusicRate) {
-      EXPECT_GT(rmsOf(s, from, from + 2 * kMusicRate), 0.01) << name << " at " << from / kMusicRate;
+    for (std::size_t from = 0; from + std::size_t{2} * kMusicRate <= s.size(); from += kMusicRate) {
+      EXPECT_GT(rmsOf(s, from, from + std::size_t{2} * kMusicRate), 0.01)
+          << name << " at " << from / kMusicRate;
     }
   }
 }

@@ -67,9 +67,9 @@ TEST_P(DamagedMain, SoundBackupIsReadKeptAndNeverReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamagedMain, testing::ValuesIn(kDamagedMains),
-                         [](const auto& info) {
+                         [](const auto& named) {
                            std::string name;
-                           for (char ch : std::string(info.param.what)) {
+                           for (char ch : std::string(named.param.what)) {
                              if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
                            }
                            return name;

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{FileOp::kRename, "coinBank.ini.tmp*"}},
                  kDamaged,
                  false}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& named) { return std::string(named.param.what); });
 
 TEST(FailingDiskNotices, EachFileIsToldOnceAndEveryFailureCounted) {
   struct Case {

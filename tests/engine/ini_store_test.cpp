@@ -274,7 +274,8 @@ TEST_F(IniStoreTest, SizeLimitIsSixtyFourKibibytes) {
     std::size_t size;
     double expected;
   };
-  for (const Case& c : {Case{64 * 1024, 5}, Case{64 * 1024 + 1, -1}, Case{1 << 20, -1}}) {
+  for (const Case& c :
+       {Case{std::size_t{64} * 1024, 5}, Case{std::size_t{64} * 1024 + 1, -1}, Case{1 << 20, -1}}) {
     put("coinBank.ini", save + ";" + std::string(c.size - save.size() - 2, 'x') + "\n");
     ASSERT_EQ(fs::file_size(at("coinBank.ini")), c.size);
     EXPECT_EQ(readOnce("coinBank.ini", "coin", "bank", -1), c.expected) << c.size;

@@ -53,8 +53,8 @@ class MixerTest : public ::testing::Test {
     mixer_.mix(out.data(), frames);
     std::vector<float> left(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
-      EXPECT_EQ(out[2 * i], out[2 * i + 1]) << "frame " << i;
-      left[static_cast<std::size_t>(i)] = out[2 * i];
+      EXPECT_EQ(out[std::size_t{2} * i], out[std::size_t{2} * i + 1]) << "frame " << i;
+      left[static_cast<std::size_t>(i)] = out[std::size_t{2} * i];
     }
     before_ = last_;
     if (!left.empty()) last_ = left.back();
@@ -140,7 +140,7 @@ TEST_F(MixerTest, ManyLoudSoundsStayWithinFullScale) {
     Mixer mixer(MixerSources{[&](int, int) { return c.samples; }, {}});
     float loudest = 0;
     int pinned = 0, total = 0;  // samples at full scale: the mark of a hard clip
-    std::vector<float> out(2 * 256);
+    std::vector<float> out(std::size_t{2} * 256);
     auto check = [&] {
       for (float x : out) {
         ASSERT_LE(std::fabs(x), 1.0f);
@@ -167,7 +167,7 @@ TEST_F(MixerTest, CatalogSoundsStayWithinFullScaleWhenStacked) {
   Mixer mixer;
   const auto& catalog = art::AudioCatalog::sounds();
   ASSERT_GT(catalog.count(), 0);
-  std::vector<float> out(2 * 512);
+  std::vector<float> out(std::size_t{2} * 512);
   float loudest = 0;
   for (int i = 0; i < 40; ++i) {
     mixer.play(i % catalog.count());
@@ -311,7 +311,7 @@ TEST_F(MixerTest, GameAndAudioThreadsCanRunTogether) {
   std::atomic<bool> done = false;
   std::atomic<float> loudest = 0;
   std::thread audio([&] {
-    std::vector<float> out(2 * 128);
+    std::vector<float> out(std::size_t{2} * 128);
     while (!done) {
       mixer_.mix(out.data(), 128);
       for (float x : out) loudest = std::max(loudest.load(), std::fabs(x));
@@ -344,7 +344,7 @@ TEST(MixerPreload, MusicAskedForBeforeItIsMadeStartsWhenReady) {
                            }});
   mixer.preload({3}, {1});
   mixer.playMusic(3, 1.0f);  // returns at once although the track is not made yet
-  std::vector<float> out(2 * 480);
+  std::vector<float> out(std::size_t{2} * 480);
   mixer.mix(out.data(), 480);
   EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float x) { return x == 0; }));
   release = true;
@@ -368,7 +368,7 @@ TEST(MixerPreload, StoppingBeforeTheTrackIsReadyKeepsItSilent) {
   mixer.playMusic(0, 1.0f);
   mixer.stopMusic();
   release = true;
-  std::vector<float> out(2 * 480);
+  std::vector<float> out(std::size_t{2} * 480);
   for (int i = 0; i < 50; ++i) {
     mixer.mix(out.data(), 480);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -165,7 +165,7 @@ void SpawnDirector::advanceWaves() {
     length = 0;
     if (i + 1 < kWaveCount) {
       startWave(i + 1);
-      arm(Timer::waveTimer, framesOf(v_.waveLengths[static_cast<std::size_t>(i + 1)]));
+      arm(Timer::waveTimer, framesOf(v_.waveLengths[static_cast<std::size_t>(i) + 1]));
     } else {
       startBossWave(false);
     }
@@ -232,8 +232,8 @@ void SpawnDirector::startBossWave(bool fromNextBossTimer) {
   }
   for (int k = 0; k < kSpawnKindCount; ++k) turnOff(static_cast<SpawnKind>(k));
   const double width = state(world()).screen_width;
-  const double x = coinFlip() ? spartanX() - width : spartanX() + width;
-  spawn(mapInfo(v_.map).boss, x, 0);
+  const double atX = coinFlip() ? spartanX() - width : spartanX() + width;
+  spawn(mapInfo(v_.map).boss, atX, 0);
 }
 
 // --- escalation between bosses ------------------------------------------------------------------
@@ -277,11 +277,11 @@ double SpawnDirector::spartanX() const {
 void SpawnDirector::spawnEnemy(std::string_view kind) {
   const double width = state(world()).screen_width;
   const double distance = world().random().uniform(width, 1.5 * width);
-  const double x = coinFlip() ? spartanX() - distance : spartanX() + distance;
-  spawn(kind, x, 0);
+  const double atX = coinFlip() ? spartanX() - distance : spartanX() + distance;
+  spawn(kind, atX, 0);
 }
 
-void SpawnDirector::spawn(std::string_view kind, double x, double y) {
+void SpawnDirector::spawn(std::string_view kind, double atX, double atY) {
   const auto it = spawners_.find(kind);
   if (it == spawners_.end() || !it->second) {
     if (reportedMissing_.insert(std::string(kind)).second) {
@@ -291,7 +291,7 @@ void SpawnDirector::spawn(std::string_view kind, double x, double y) {
     return;
   }
   const Spawner create = it->second;  // a spawner may change the table
-  create(world(), x, y);
+  create(world(), atX, atY);
 }
 
 bool SpawnDirector::coinFlip() {

@@ -102,7 +102,7 @@ class SpawnDirector final : public engine::Entity {
   void reopenHealerCall();
 
   double spartanX() const;
-  void spawn(std::string_view kind, double x, double y);
+  void spawn(std::string_view kind, double atX, double atY);
   void spawnEnemy(std::string_view kind);
   bool coinFlip();
 

@@ -104,7 +104,7 @@ void Spartan::drawCoins(engine::Draw& d) const {
 
 void Spartan::drawButtons(engine::Draw& d) const {
   const GameState& s = state(world());
-  const double y = s.screen_height - kButtonRise;
+  const double top = s.screen_height - kButtonRise;
   const std::array<std::tuple<double, double, std::string_view, std::string_view>, 4> buttons{{
       {0.1, v_.holdingLeft, "spr_leftBtn", "spr_leftBtnDark"},
       {0.3, v_.holdingRight, "spr_rightBtn", "spr_rightBtnDark"},
@@ -112,7 +112,7 @@ void Spartan::drawButtons(engine::Draw& d) const {
       {0.9, v_.holdingUp, "spr_Abtn", "spr_AbtnDark"},
   }};
   for (const auto& [at, held, normal, dark] : buttons) {
-    d.sprite(spriteNamed(held == 1 ? dark : normal), 0, at * s.screen_width, y);
+    d.sprite(spriteNamed(held == 1 ? dark : normal), 0, at * s.screen_width, top);
   }
 }
 

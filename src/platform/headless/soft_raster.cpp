@@ -109,7 +109,7 @@ void drawWholePixels(art::Image& target, const PixelRect& clip, const art::Image
     for (int y = area.y0; y < area.y1; ++y) {
       const uint8_t* s = src.at(texelFor(area.x0, dirX, dx), texelFor(y, dirY, dy));
       uint8_t* d = target.at(area.x0, y);
-      for (int x = area.x0; x < area.x1; ++x, d += 4, s += 4 * dirX) {
+      for (int x = area.x0; x < area.x1; ++x, d += 4, s += std::ptrdiff_t{4} * dirX) {
         blendInto(d, applyTint<decltype(mode)::value>(px::load(s), tint));
       }
     }

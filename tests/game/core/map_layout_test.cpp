@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(EveryMapBothShapes, LayoutHeights,
                          testing::Combine(testing::Range(0, 5),
                                           testing::Values(Display{1920, 1080, 337.5, "wide"},
                                                           Display{768, 1024, 450, "tall"})),
-                         [](const auto& info) {
-                           return testName("map" + std::to_string(std::get<0>(info.param)) + "_" +
-                                           std::get<1>(info.param).name);
+                         [](const auto& named) {
+                           return testName("map" + std::to_string(std::get<0>(named.param)) + "_" +
+                                           std::get<1>(named.param).name);
                          });
 
 std::string spriteOf(const engine::Entity& e) {

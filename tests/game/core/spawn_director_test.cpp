@@ -193,8 +193,8 @@ TEST_P(HeavyOrFlyer, FirstKindBarsTheOtherUntilOneOfItDies) {
 INSTANTIATE_TEST_SUITE_P(SpawnDirector, HeavyOrFlyer,
                          testing::Values(BarCase{true, SpawnKind::heavy, SpawnKind::flyer},
                                          BarCase{false, SpawnKind::flyer, SpawnKind::heavy}),
-                         [](const auto& info) {
-                           return testName(info.param.heavyFirst ? "heaviesFirst" : "flyersFirst");
+                         [](const auto& named) {
+                           return testName(named.param.heavyFirst ? "heaviesFirst" : "flyersFirst");
                          });
 
 TEST(SpawnDirector, SixthWaveBringsArchersOrWizardsNeverBoth) {

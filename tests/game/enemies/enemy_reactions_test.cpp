@@ -170,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Soldier, StaggerSpark,
                          testing::Values(SparkCase{0, "beamHitUpL"}, SparkCase{1, "beamHitDownL"},
                                          SparkCase{2, "beamHitUp"}, SparkCase{3, "beamHitDownL"},
                                          SparkCase{10, nullptr}, SparkCase{11, nullptr}),
-                         [](const auto& info) {
+                         [](const auto& named) {
                            return testName("beamHit" +
-                                           std::to_string(static_cast<int>(info.param.beamHit)));
+                                           std::to_string(static_cast<int>(named.param.beamHit)));
                          });
 
 // A charging Spartan pushes off a swing facing him at its frames 7 to 12, and nothing else.

@@ -172,8 +172,8 @@ TEST_P(HealerDeath, DropsOneHeartOnTheSideItFaces) {
   EXPECT_EQ(e.plays("snd_enemyDeath"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Healer, HealerDeath, testing::Values(false, true), [](const auto& info) {
-  return testName(info.param ? "facingLeft" : "facingRight");
+INSTANTIATE_TEST_SUITE_P(Healer, HealerDeath, testing::Values(false, true), [](const auto& named) {
+  return testName(named.param ? "facingLeft" : "facingRight");
 });
 
 // --- the Spartan's low-health calls ---------------------------------------------------------

@@ -113,9 +113,9 @@ TEST_P(HeartPickup, HealsTenUpToFiftyAndFlashesOnlyOnAChange) {
 INSTANTIATE_TEST_SUITE_P(Spartan, HeartPickup,
                          testing::Values(HeartCase{45, 50, true}, HeartCase{50, 50, false},
                                          HeartCase{30, 40, true}),
-                         [](const auto& info) {
+                         [](const auto& named) {
                            return testName("at" +
-                                           std::to_string(static_cast<int>(info.param.health)));
+                                           std::to_string(static_cast<int>(named.param.health)));
                          });
 
 struct EndCase {

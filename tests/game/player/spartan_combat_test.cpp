@@ -137,8 +137,8 @@ TEST_P(SuperHold, TwentyFramesOfHoldChargeAndTheReleaseSwipes) {
 INSTANTIATE_TEST_SUITE_P(Spartan, SuperHold,
                          testing::Values(HoldCase{5, false}, HoldCase{19, false},
                                          HoldCase{20, true}, HoldCase{45, true}),
-                         [](const auto& info) {
-                           return testName("held" + std::to_string(info.param.held));
+                         [](const auto& named) {
+                           return testName("held" + std::to_string(named.param.held));
                          });
 
 // Released at R: frame 12 (the launch) is reached for frame R + 10, the rise comes at R + 13,

@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Spartan, SecondJump,
                          testing::Values(SecondJumpCase{2, true}, SecondJumpCase{3, true},
                                          SecondJumpCase{4, true}, SecondJumpCase{5, false},
                                          SecondJumpCase{12, false}),
-                         [](const auto& info) {
-                           return testName("after" + std::to_string(info.param.delay));
+                         [](const auto& named) {
+                           return testName("after" + std::to_string(named.param.delay));
                          });
 
 // Releasing up while rising keeps 30% of the speed; while falling it changes nothing. Each
@@ -187,9 +187,9 @@ TEST_P(MapEndStop, TheSlideStopsAtTheEndAndXSpeedStaysUntilRelease) {
 INSTANTIATE_TEST_SUITE_P(Spartan, MapEndStop,
                          testing::Values(MapEndCase{0, true}, MapEndCase{0, false},
                                          MapEndCase{2, true}, MapEndCase{3, false}),
-                         [](const auto& info) {
-                           return testName("map" + std::to_string(info.param.map) +
-                                           (info.param.right ? "Right" : "Left"));
+                         [](const auto& named) {
+                           return testName("map" + std::to_string(named.param.map) +
+                                           (named.param.right ? "Right" : "Left"));
                          });
 
 struct BlockSideCase {
@@ -241,9 +241,9 @@ INSTANTIATE_TEST_SUITE_P(Spartan, BlockSide,
                                          BlockSideCase{"highWall2", false, 0.25},
                                          BlockSideCase{"highWall", true, 0},
                                          BlockSideCase{"highWall", false, 0.25}),
-                         [](const auto& info) {
-                           return testName(std::string(info.param.kind) +
-                                           (info.param.fromLeft ? "FromLeft" : "FromRight"));
+                         [](const auto& named) {
+                           return testName(std::string(named.param.kind) +
+                                           (named.param.fromLeft ? "FromLeft" : "FromRight"));
                          });
 
 // His weapon reaches 105 ahead, but only his body stands against a block: a swing next to one
