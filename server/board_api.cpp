@@ -1,7 +1,7 @@
 #include "board_api.hpp"
 
 #include <algorithm>
-#include <regex>
+#include <string_view>
 
 #include "credentials.hpp"
 #include "request_checks.hpp"
@@ -32,12 +32,17 @@ struct Match {
 Match matchRoute(const std::string& path) {
   if (path == "/v1/health") return {Route::health, {}};
   if (path == "/v1/players") return {Route::players, {}};
-  static const std::regex boardPath("^/v1/boards/([^/]+)/(scores|top|me)$");
-  std::smatch m;
-  if (!std::regex_match(path, m, boardPath)) return {};
-  const std::string action = m[2];
-  const Route r = action == "scores" ? Route::scores : action == "top" ? Route::top : Route::me;
-  return {r, m[1]};
+  constexpr std::string_view kBoards = "/v1/boards/";
+  if (!path.starts_with(kBoards)) return {};
+  const auto slash = path.find('/', kBoards.size());
+  if (slash == std::string::npos || slash == kBoards.size()) return {};
+  const std::string_view action = std::string_view(path).substr(slash + 1);
+  const Route r = action == "scores" ? Route::scores
+                  : action == "top"  ? Route::top
+                  : action == "me"   ? Route::me
+                                     : Route::none;
+  if (r == Route::none) return {};
+  return {r, path.substr(kBoards.size(), slash - kBoards.size())};
 }
 
 const char* allowedMethod(Route r) {

@@ -1,6 +1,7 @@
 #include "http_server.hpp"
 
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,6 +25,16 @@ sigset_t stopSignals() {
   sigaddset(&set, SIGINT);
   return set;
 }
+
+// cpp-httplib listens with a backlog of 5, so a burst of new connections loses SYNs and waits
+// a second for the retry. Listening again on the bound socket raises the backlog.
+class Server : public httplib::Server {
+ public:
+  void raiseBacklog() { ::listen(svr_sock_, kBacklog); }
+
+ private:
+  static constexpr int kBacklog = 1024;
+};
 
 thread_local std::chrono::steady_clock::time_point requestStart;
 thread_local bool requestTimed = false;
@@ -71,8 +82,9 @@ void blockStopSignals() {
 }
 
 int serve(BoardApi& api, const Endpoint& listen) {
-  httplib::Server server;
+  Server server;
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server.set_tcp_nodelay(true);  // small JSON answers must not wait for delayed ACKs
   server.set_read_timeout(kIoTimeoutSeconds);
   server.set_write_timeout(kIoTimeoutSeconds);
   server.set_keep_alive_timeout(kKeepAliveSeconds);
@@ -119,6 +131,7 @@ int serve(BoardApi& api, const Endpoint& listen) {
     return 1;
   }
 
+  server.raiseBacklog();
   std::thread stopper([&server] {
     const sigset_t set = stopSignals();
     int sig = 0;
