@@ -1,8 +1,8 @@
 #include "config.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "strict_json.hpp"
@@ -61,12 +61,34 @@ Limits readLimits(const json& value) {
           readLimit(value, "readsPerMinute", d.readsPerMinute)};
 }
 
+// "http://" or "https://", a host of letters, digits, dots and dashes, and maybe ":port".
+bool validOrigin(std::string_view o) {
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (!o.starts_with(scheme)) continue;
+    std::string_view host = o.substr(scheme.size()), port;
+    if (const auto colon = host.find(':'); colon != std::string_view::npos) {
+      port = host.substr(colon + 1);
+      host = host.substr(0, colon);
+      if (port.empty() || port.size() > 5) return false;
+    }
+    auto all = [](std::string_view text, auto ok) {
+      for (char c : text) {
+        if (!ok(static_cast<unsigned char>(c))) return false;
+      }
+      return true;
+    };
+    return !host.empty() &&
+           all(host, [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; }) &&
+           all(port, [](unsigned char c) { return std::isdigit(c) != 0; });
+  }
+  return false;
+}
+
 std::vector<std::string> readOrigins(const json& value) {
-  static const std::regex origin(R"(^https?://[A-Za-z0-9.-]+(:[0-9]{1,5})?$)");
   if (!value.is_array()) fail("corsOrigins", "must be a list of origins");
   std::vector<std::string> origins;
   for (const auto& o : value) {
-    if (!o.is_string() || !std::regex_match(o.get<std::string>(), origin)) {
+    if (!o.is_string() || !validOrigin(o.get<std::string>())) {
       fail("corsOrigins", "each entry is an origin such as \"https://example.org\"");
     }
     origins.push_back(o.get<std::string>());

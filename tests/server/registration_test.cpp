@@ -1,5 +1,4 @@
 // Health, registration, routing and the checks every JSON body passes.
-#include <regex>
 #include <string>
 
 #include "board_fixture.hpp"
@@ -19,8 +18,11 @@ TEST_F(Registration, HealthAnswersOk) {
 
 TEST_F(Registration, GivesATokenAndANameOnce) {
   const Player p = registerPlayer(1);
-  EXPECT_TRUE(std::regex_match(p.token, std::regex("[0-9a-f]{64}"))) << p.token;
-  EXPECT_TRUE(std::regex_match(p.name, std::regex("Spartan-[0-9A-F]{4}"))) << p.name;
+  EXPECT_EQ(p.token.size(), 64u);
+  EXPECT_EQ(p.token.find_first_not_of("0123456789abcdef"), std::string::npos) << p.token;
+  ASSERT_EQ(p.name.size(), 12u) << p.name;
+  EXPECT_TRUE(p.name.starts_with("Spartan-")) << p.name;
+  EXPECT_EQ(p.name.find_first_not_of("0123456789ABCDEF", 8), std::string::npos) << p.name;
   const auto again = postJson("/v1/players", {{"installId", p.installId}});
   ASSERT_TRUE(again);
   EXPECT_EQ(again->status, 409);

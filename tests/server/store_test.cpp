@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
+#include <set>
 #include <string>
 
 #include "board_fixture.hpp"
@@ -23,13 +23,42 @@ std::string percentEncoded(const std::string& text) {
   return out;
 }
 
+bool isHex(char c) {
+  return (c >= '0' && c <= 'f') && (c <= '9' || c >= 'a');
+}
+
+// A key with its ids written as <id> and its window number as <n>.
+std::string shapeOf(std::string key) {
+  const auto tail = key.rfind("}:");
+  if (tail != std::string::npos && tail + 2 < key.size() &&
+      key.find_first_not_of("0123456789", tail + 2) == std::string::npos) {
+    key = key.substr(0, tail + 2) + "<n>";
+  }
+  std::string out;
+  for (std::size_t i = 0; i < key.size();) {
+    std::size_t run = 0;
+    while (i + run < key.size() && isHex(key[i + run])) ++run;
+    const bool bounded = i == 0 || !isHex(key[i - 1]);
+    if (run == 32 && bounded) {
+      out += "<id>";
+      i += 32;
+    } else {
+      out += key[i++];
+    }
+  }
+  return out;
+}
+
 // Every key must be one of the shapes the server writes for these players and boards.
 void expectOnlyKnownKeys(const std::vector<std::string>& keys) {
-  const std::regex known(
-      R"(hb:\{p:[0-9a-f]{32}\}|hb:\{b:(rank|best)\}:(scores|members|order)|)"
-      R"(hb:\{b:(rank|best)\}:seen:[0-9a-f]{32}:[0-9a-f]{32}|)"
-      R"(hb:\{rl:(reg|read):127\.0\.0\.1\}:[0-9]+|hb:\{rl:post:[0-9a-f]{32}\}:[0-9]+)");
-  for (const auto& k : keys) EXPECT_TRUE(std::regex_match(k, known)) << "stray key: " << k;
+  std::set<std::string> known{"hb:{p:<id>}", "hb:{rl:reg:127.0.0.1}:<n>",
+                              "hb:{rl:read:127.0.0.1}:<n>", "hb:{rl:post:<id>}:<n>"};
+  for (std::string board : {"rank", "best"}) {
+    for (std::string part : {"scores", "members", "order", "seen:<id>:<id>"}) {
+      known.insert("hb:{b:" + board + "}:" + part);
+    }
+  }
+  for (const auto& k : keys) EXPECT_TRUE(known.count(shapeOf(k))) << "stray key: " << k;
 }
 
 TEST_F(StoreAccess, HostileIdsAndFieldsLeaveNoStrayKey) {
