@@ -18,23 +18,30 @@ class Broadphase {
   void touchingPairs(const std::vector<Rect>& boxes, std::vector<Pair>& out);
 
  private:
-  struct Entry {
-    std::uint32_t box;
-    std::int32_t next;  // the next entry of the same cell, or -1
-  };
   struct Slot {
     std::uint64_t key;
-    std::int32_t head;  // -1 while empty
+    std::int32_t cell;  // index into cellStart_, or -1 while empty
   };
-  void insert(std::uint64_t key, std::uint32_t box);
-  void pairsInCell(std::uint64_t key, std::int32_t head, const std::vector<Rect>& boxes,
+  // A box as one cell holds it, with the cell its top left corner lies in.
+  struct Held {
+    Rect r;
+    std::uint32_t box;
+    std::int32_t cx, cy;
+  };
+  std::int64_t cellOf(double v) const;
+  std::uint32_t cellIndex(std::uint64_t key);
+  void pairsInCell(std::int64_t cx, std::int64_t cy, std::uint32_t begin, std::uint32_t end,
                    std::vector<Pair>& out) const;
 
-  std::vector<Entry> entries_;
   std::vector<Slot> slots_;
-  std::vector<std::uint32_t> used_;  // slots holding a cell
-  std::vector<std::uint32_t> wide_;  // boxes compared with every box
+  std::vector<std::int64_t> cellXY_;      // per cell: x, y
+  std::vector<std::uint32_t> cellStart_;  // per cell: where its boxes begin in held_
+  std::vector<std::uint32_t> entryCell_;  // per (box, cell) entry, in box order
+  std::vector<Held> held_;                // grouped by cell
+  std::vector<std::uint32_t> wide_;       // boxes compared with every box
   std::vector<char> isWide_;
+  std::vector<double> sizes_;
+  double cell_ = 64;
   int bits_ = 0;
 };
 

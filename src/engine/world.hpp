@@ -231,7 +231,8 @@ class World {
   // A deque, so growing it for a new kind never moves the lists a KindRange is walking.
   mutable std::deque<std::vector<Entity*>> byKind_;
   std::vector<std::vector<bool>> contacts_;
-  std::vector<char> inContacts_;  // per kind: it handles or is handled by some kind
+  std::vector<char> inContacts_;    // per kind: it handles or is handled by some kind
+  std::vector<char> contactTable_;  // kinds x kinds: contacts_ flattened
   // Scratch of the contact phase, kept to spare allocations.
   std::vector<Entity*> bodies_;  // in creation order
   std::vector<Rect> boxes_;
@@ -241,6 +242,7 @@ class World {
   std::deque<XOrder> xOrders_;  // per kind, on first use
   std::uint64_t contactPass_ = 0;
   bool contactsRunning_ = false;
+  bool xOrdersInPass_ = false;  // some kind's x order is up to date in this pass
   EntityId nextId_ = 1;
   std::size_t nextOrder_ = 0;
   bool anyRemoved_ = false;

@@ -20,19 +20,26 @@ void World::setContacts(std::string_view kind, std::initializer_list<std::string
   refreshContactKinds();
 }
 
+// One flat table, as the phase asks it twice per touching pair.
 void World::refreshContactKinds() {
-  inContacts_.assign(contacts_.size(), 0);
-  for (std::size_t a = 0; a < contacts_.size(); ++a) {
+  const std::size_t n = contacts_.size();
+  inContacts_.assign(n, 0);
+  contactTable_.assign(n * n, 0);
+  for (std::size_t a = 0; a < n; ++a) {
     for (std::size_t b = 0; b < contacts_[a].size(); ++b) {
-      if (contacts_[a][b]) inContacts_[a] = inContacts_[b] = 1;
+      if (!contacts_[a][b]) continue;
+      inContacts_[a] = inContacts_[b] = 1;
+      contactTable_[a * n + b] = 1;
     }
   }
 }
 
 bool World::hasContact(KindId a, KindId b) const {
-  if (a < 0 || b < 0 || static_cast<std::size_t>(a) >= contacts_.size()) return false;
-  const auto& row = contacts_[static_cast<std::size_t>(a)];
-  return static_cast<std::size_t>(b) < row.size() && row[static_cast<std::size_t>(b)];
+  const std::size_t n = inContacts_.size();
+  if (a < 0 || b < 0 || static_cast<std::size_t>(a) >= n || static_cast<std::size_t>(b) >= n) {
+    return false;
+  }
+  return contactTable_[static_cast<std::size_t>(a) * n + static_cast<std::size_t>(b)] != 0;
 }
 
 void World::runContacts() {
@@ -74,6 +81,7 @@ void World::runContacts() {
 void World::callContacts() {
   ++contactPass_;
   contactsRunning_ = true;
+  xOrdersInPass_ = false;
   for (const auto& [i, j] : grouped_) {
     Entity* self = bodies_[i];
     Entity* other = bodies_[j];
@@ -94,6 +102,7 @@ XOrder* World::currentXOrder(KindId kind) {
 }
 
 void World::noteMoved(Entity& e) {
+  if (!xOrdersInPass_) return;
   if (XOrder* xo = currentXOrder(e.kind_)) xo->moved(e);
 }
 
@@ -105,6 +114,7 @@ Entity* World::closest(KindId kind, double x, double y) {
     if (xo.pass != contactPass_) {
       xo.refresh(listOf(kind));
       xo.pass = contactPass_;
+      xOrdersInPass_ = true;
     }
     if (xo.usable()) return xo.nearest(x, y);
   }
