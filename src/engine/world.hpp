@@ -108,6 +108,7 @@ class World {
   KindRange<K> each() const {
     return KindRange<K>(&listOf(kindOf<K>()));
   }
+  KindRange<Entity> each(KindId kind) const { return KindRange<Entity>(&listOf(kind)); }
   template <HasKind K>
   bool exists() const {
     return first(kindOf<K>()) != nullptr;
@@ -120,6 +121,15 @@ class World {
   template <HasKind K>
   K* nearest(double x, double y) const {
     return static_cast<K*>(nearestOf(kindOf<K>(), x, y));
+  }
+  // The earliest-created entity of K not removed, frozen or not: a look at the kind's own list,
+  // so a one-of-a-kind entity is found without a scan of the world.
+  template <HasKind K>
+  K* earliest() const {
+    for (Entity* e : listOf(kindOf<K>())) {
+      if (!e->removed_) return static_cast<K*>(e);
+    }
+    return nullptr;
   }
   bool exists(std::string_view kind) const { return first(internKind(kind)) != nullptr; }
   // The earliest-created active entity of a kind named at run time, or nullptr.
