@@ -41,6 +41,7 @@ void World::adopt(std::unique_ptr<Entity> e, KindId kind, double x, double y) {
   // A kind's x order takes the newcomer in when it is next asked.
   if (XOrder* xo = currentXOrder(kind)) xo->pass = 0;
   raw->onCreate();
+  noteMoved(*raw);  // its creation may have placed it, after a question took it in
 }
 
 void World::remove(Entity& e) {
