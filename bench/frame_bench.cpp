@@ -1,12 +1,13 @@
 // Cost of one frame with N moving entities that all have contact handlers, and how it grows
-// from 50 to 1000. The entities keep one density (the field widens with N), so a broadphase
-// that is near linear shows a ratio near 20, a full pairwise test near 400.
+// from 50 to 1000. Spread, the entities keep one density (the field widens with N), so a
+// broadphase that is near linear shows a ratio near 20, a full pairwise test near 400.
+// Clustered, they all stay in one screen, where touching pairs grow with the square of N.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 #include "engine/runtime.hpp"
+#include "growth.hpp"
 #include "platform/null_renderer.hpp"
 
 namespace {
@@ -30,12 +31,12 @@ class Mover : public engine::Entity {
   void onContact(engine::Entity&) override { ++contacts; }
 };
 
-void frameCost(benchmark::State& state) {
+// Runs frames of N movers bouncing in a field `width` wide and 300 high.
+void moversIn(benchmark::State& state, double width) {
   const int n = static_cast<int>(state.range(0));
   engine::Runtime rt(engine::Services{}, 3);
-  rt.addScene("bench", [n](engine::World& w) {
+  rt.addScene("bench", [n, width](engine::World& w) {
     w.setContacts("benchMover", {"benchMover"});
-    const double width = n * 12.0;
     for (int i = 0; i < n; ++i) {
       auto& m = w.create<Mover>(w.random().uniform(0, width), w.random().uniform(0, 300));
       m.width = width;
@@ -48,35 +49,26 @@ void frameCost(benchmark::State& state) {
   for (auto _ : state) rt.step(none, r);
   state.counters["entities"] = n;
 }
-BENCHMARK(frameCost)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Remembers the time per iteration of each run to print the growth at the end.
-class GrowthReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<long, double> perFrame;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-        const auto arg = std::stol(r.run_name.args);
-        perFrame[arg] = r.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+// Spread: one density, the field widens with N.
+void frameCost(benchmark::State& state) {
+  moversIn(state, static_cast<double>(state.range(0)) * 12.0);
+}
+// Clustered: every mover inside one screen, however many there are.
+void moversClustered(benchmark::State& state) {
+  moversIn(state, 600);
+}
+BENCHMARK(frameCost)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moversClustered)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  GrowthReporter reporter;
+  hop::bench::GrowthReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.perFrame.count(50) && reporter.perFrame.count(1000)) {
-    std::printf("growth 1000/50: %.1f (linear 20, all pairs 400)\n",
-                reporter.perFrame[1000] / reporter.perFrame[50]);
-    std::printf("growth 200/50: %.1f (linear 4, all pairs 16)\n",
-                reporter.perFrame[200] / reporter.perFrame[50]);
-  }
+  reporter.printGrowth();
+  reporter.printRatio("moversClustered", "frameCost");
   benchmark::Shutdown();
   return 0;
 }

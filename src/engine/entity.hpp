@@ -125,6 +125,7 @@ class Entity {
 
  private:
   friend class World;
+  friend class XOrder;
   struct TimerSlot {
     int remaining = 0;
     std::uint64_t armedFrame = ~std::uint64_t{0};
@@ -135,6 +136,7 @@ class Entity {
   std::size_t order_ = 0;
   bool active_ = true;
   bool removed_ = false;
+  std::size_t xSlot_ = static_cast<std::size_t>(-1);  // its place in its kind's XOrder
   std::vector<TimerSlot> timers_;
   std::vector<std::string_view> timerNames_;
 };

@@ -38,7 +38,10 @@ void World::adopt(std::unique_ptr<Entity> e, KindId kind, double x, double y) {
   entities_.push_back(std::move(e));
   if (byKind_.size() <= static_cast<std::size_t>(kind)) byKind_.resize(kind + 1);
   byKind_[static_cast<std::size_t>(kind)].push_back(raw);
+  // A kind's x order takes the newcomer in when it is next asked.
+  if (XOrder* xo = currentXOrder(kind)) xo->pass = 0;
   raw->onCreate();
+  noteMoved(*raw);  // its creation may have placed it, after a question took it in
 }
 
 void World::remove(Entity& e) {
@@ -103,23 +106,6 @@ void World::activateAll() {
   for (auto& e : entities_) e->active_ = true;
 }
 
-void World::setContacts(std::string_view kind, std::initializer_list<std::string_view> with) {
-  const KindId a = internKind(kind);
-  for (std::string_view w : with) {
-    const KindId b = internKind(w);
-    const auto n = static_cast<std::size_t>(std::max(a, b)) + 1;
-    if (contacts_.size() < n) contacts_.resize(n);
-    for (auto& row : contacts_) row.resize(std::max(row.size(), n), false);
-    contacts_[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
-  }
-}
-
-bool World::hasContact(KindId a, KindId b) const {
-  if (a < 0 || b < 0 || static_cast<std::size_t>(a) >= contacts_.size()) return false;
-  const auto& row = contacts_[static_cast<std::size_t>(a)];
-  return static_cast<std::size_t>(b) < row.size() && row[static_cast<std::size_t>(b)];
-}
-
 bool World::boxOf(const Entity& e, Rect& out) const {
   if (e.sprite == art::kNoSprite) return false;
   const art::Box b = art::SpriteCatalog::instance().info(e.sprite).box;
@@ -130,11 +116,6 @@ bool World::boxOf(const Entity& e, Rect& out) const {
   if (t > bo) std::swap(t, bo);
   out = {e.x + l, e.y + t, e.x + r, e.y + bo};
   return true;
-}
-
-bool World::touching(const Rect& a, const Rect& b) {
-  return atMost(a.left, b.right) && atMost(b.left, a.right) && atMost(a.top, b.bottom) &&
-         atMost(b.top, a.bottom);
 }
 
 void World::setDisplay(double w, double h) {
@@ -158,6 +139,7 @@ Touch World::primaryTouch() const {
 }
 
 void World::clear() {
+  for (XOrder& xo : xOrders_) xo.clear();
   entities_.clear();
   byKind_.clear();
   input_.clearVirtualKeys();

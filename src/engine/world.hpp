@@ -11,11 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/broadphase.hpp"
 #include "engine/entity.hpp"
+#include "engine/geometry.hpp"
 #include "engine/input_mapper.hpp"
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
 #include "engine/sound_board.hpp"
+#include "engine/x_order.hpp"
 #include "platform/audio.hpp"
 #include "platform/leaderboard.hpp"
 #include "platform/storage.hpp"
@@ -33,11 +36,6 @@ struct Services {
 struct View {
   double x = 0, y = 0;  // top left, world units
   double w = 600, h = 337.5;
-};
-
-// A box in world units.
-struct Rect {
-  double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // The active entities of kind K, in creation order; safe while entities are created.
@@ -110,6 +108,7 @@ class World {
   KindRange<K> each() const {
     return KindRange<K>(&listOf(kindOf<K>()));
   }
+  KindRange<Entity> each(KindId kind) const { return KindRange<Entity>(&listOf(kind)); }
   template <HasKind K>
   bool exists() const {
     return first(kindOf<K>()) != nullptr;
@@ -122,6 +121,15 @@ class World {
   template <HasKind K>
   K* nearest(double x, double y) const {
     return static_cast<K*>(nearestOf(kindOf<K>(), x, y));
+  }
+  // The earliest-created entity of K not removed, frozen or not: a look at the kind's own list,
+  // so a one-of-a-kind entity is found without a scan of the world.
+  template <HasKind K>
+  K* earliest() const {
+    for (Entity* e : listOf(kindOf<K>())) {
+      if (!e->removed_) return static_cast<K*>(e);
+    }
+    return nullptr;
   }
   bool exists(std::string_view kind) const { return first(internKind(kind)) != nullptr; }
   // The earliest-created active entity of a kind named at run time, or nullptr.
@@ -142,7 +150,14 @@ class World {
   bool hasContact(KindId a, KindId b) const;
   // The entity's collision box now (sprite box, flipped and scaled), if it has a sprite.
   bool boxOf(const Entity& e, Rect& out) const;
-  static bool touching(const Rect& a, const Rect& b);
+  static bool touching(const Rect& a, const Rect& b) { return engine::touching(a, b); }
+  // The active entity of `kind` nearest to (x, y) by origin distance compared exactly (no
+  // tolerance), strictly nearer winning so ties go to the earliest created. In the contact
+  // phase it looks only near the point through the kind's x order; handlers keep that order
+  // right: the world re-places a handler's entity and its partner after each call, and a
+  // handler that moves any other entity reports it with noteMoved().
+  Entity* closest(KindId kind, double x, double y);
+  void noteMoved(Entity& e);
 
   // --- frame phases (the runtime calls these) ---------------------------------------------
   void beginFrame(std::uint64_t frame, bool sceneStart);
@@ -215,6 +230,10 @@ class World {
   bool live(const Entity* e) const { return e && e->active_ && !e->removed_; }
   template <class Fn>
   void forEachLive(Fn&& fn);
+  void refreshContactKinds();
+  void callContacts();
+  // The kind's x order when it is up to date in this contact pass, or nullptr.
+  XOrder* currentXOrder(KindId kind);
 
   Services services_;
   std::unique_ptr<platform::Storage> fallbackStorage_;
@@ -223,6 +242,18 @@ class World {
   // A deque, so growing it for a new kind never moves the lists a KindRange is walking.
   mutable std::deque<std::vector<Entity*>> byKind_;
   std::vector<std::vector<bool>> contacts_;
+  std::vector<char> inContacts_;    // per kind: it handles or is handled by some kind
+  std::vector<char> contactTable_;  // kinds x kinds: contacts_ flattened
+  // Scratch of the contact phase, kept to spare allocations.
+  std::vector<Entity*> bodies_;  // in creation order
+  std::vector<Rect> boxes_;
+  std::vector<Broadphase::Pair> pairs_, calls_, grouped_;  // calls: (handler, other) bodies
+  std::vector<std::uint32_t> firstCall_;
+  Broadphase broadphase_;
+  std::deque<XOrder> xOrders_;  // per kind, on first use
+  std::uint64_t contactPass_ = 0;
+  bool contactsRunning_ = false;
+  bool xOrdersInPass_ = false;  // some kind's x order is up to date in this pass
   EntityId nextId_ = 1;
   std::size_t nextOrder_ = 0;
   bool anyRemoved_ = false;

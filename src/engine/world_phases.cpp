@@ -68,44 +68,6 @@ void World::runMotion() {
   });
 }
 
-void World::runContacts() {
-  struct Body {
-    Entity* e;
-    Rect box;
-  };
-  std::vector<Body> bodies;
-  bodies.reserve(entities_.size());
-  for (auto& up : entities_) {
-    Entity* e = up.get();
-    if (!live(e) || static_cast<std::size_t>(e->kind_) >= contacts_.size()) continue;
-    Rect r;
-    if (boxOf(*e, r)) bodies.push_back({e, r});
-  }
-  // Sort and sweep along x: only boxes whose x ranges overlap are compared.
-  std::sort(bodies.begin(), bodies.end(), [](const Body& a, const Body& b) {
-    return a.box.left < b.box.left || (a.box.left == b.box.left && a.e->order_ < b.e->order_);
-  });
-  std::vector<std::pair<Entity*, Entity*>> calls;  // handler, other
-  for (std::size_t i = 0; i < bodies.size(); ++i) {
-    for (std::size_t j = i + 1; j < bodies.size(); ++j) {
-      if (above(bodies[j].box.left, bodies[i].box.right)) break;
-      if (!touching(bodies[i].box, bodies[j].box)) continue;
-      Entity* a = bodies[i].e;
-      Entity* b = bodies[j].e;
-      if (hasContact(a->kind_, b->kind_)) calls.emplace_back(a, b);
-      if (hasContact(b->kind_, a->kind_)) calls.emplace_back(b, a);
-    }
-  }
-  // Handlers of earlier-created entities run first.
-  std::sort(calls.begin(), calls.end(), [](const auto& p, const auto& q) {
-    return p.first->order_ != q.first->order_ ? p.first->order_ < q.first->order_
-                                              : p.second->order_ < q.second->order_;
-  });
-  for (auto& [self, other] : calls) {
-    if (live(self) && live(other)) self->onContact(*other);
-  }
-}
-
 void World::runDraw(platform::Renderer& r) {
   lastRenderer_ = r.handle();
   std::vector<Entity*> order;
@@ -144,6 +106,7 @@ void World::runAnimation() {
 void World::endFrame() {
   if (!anyRemoved_) return;
   anyRemoved_ = false;
+  for (XOrder& xo : xOrders_) xo.dropRemoved();
   for (auto& list : byKind_) std::erase_if(list, [](Entity* e) { return e->removed_; });
   std::erase_if(entities_, [](const auto& e) { return e->removed_; });
 }

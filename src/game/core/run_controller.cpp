@@ -166,9 +166,8 @@ void RunController::runDeathSequence() {
 void RunController::resetHitCounts() {
   for (const KindSpec& k : kinds_->built()) {
     if (!k.groups.has(Group::parrier)) continue;
-    const engine::KindId id = engine::internKind(k.name);
-    for (const auto& e : world().entities()) {
-      if (e->kind() == id && e->active() && !e->removed()) k.setHitCount(*e, kHitCountRefill);
+    for (engine::Entity& e : world().each(engine::internKind(k.name))) {
+      k.setHitCount(e, kHitCountRefill);
     }
   }
 }
@@ -208,12 +207,7 @@ void RunController::describe(engine::Fields& f) const {
 }
 
 RunController* runController(const engine::World& world) {
-  for (const auto& e : world.entities()) {
-    if (!e->removed() && e->kind() == engine::kindOf<RunController>()) {
-      return static_cast<RunController*>(e.get());
-    }
-  }
-  return nullptr;
+  return world.earliest<RunController>();
 }
 
 int sceneMap(const engine::World& world) {

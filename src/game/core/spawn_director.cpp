@@ -303,12 +303,7 @@ void SpawnDirector::describe(engine::Fields& f) const {
 }
 
 SpawnDirector* spawnDirector(const engine::World& world) {
-  for (const auto& e : world.entities()) {
-    if (!e->removed() && e->kind() == engine::kindOf<SpawnDirector>()) {
-      return static_cast<SpawnDirector*>(e.get());
-    }
-  }
-  return nullptr;
+  return world.earliest<SpawnDirector>();
 }
 
 }  // namespace hop::game

@@ -1,7 +1,6 @@
 // The enemy template's contacts: the Spartan, the ground kinds it lands on and the enemies of
 // its own kind it nudges aside.
 #include <cmath>
-#include <limits>
 
 #include "engine/tolerance.hpp"
 #include "game/core/grounds.hpp"
@@ -16,21 +15,6 @@ constexpr int kStandingGravityDelay = 5;
 constexpr double kPlatformSlack = 2;  // feet this far below the top, plus this frame's fall
 constexpr double kCrowdLook = 20;     // it looks for the nearest of its kind this far right
 constexpr double kCrowdStep = 0.5;
-
-// The nearest active entity of a kind to a point; ties go to the earliest created.
-engine::Entity* nearestOfKind(const engine::World& w, engine::KindId kind, double px, double py) {
-  engine::Entity* best = nullptr;
-  double bestDistance = std::numeric_limits<double>::infinity();
-  for (const auto& e : w.entities()) {
-    if (e->kind() != kind || !e->active() || e->removed()) continue;
-    const double d = std::hypot(e->x - px, e->y - py);
-    if (d < bestDistance) {
-      best = e.get();
-      bestDistance = d;
-    }
-  }
-  return best;
-}
 
 }  // namespace
 
@@ -108,8 +92,9 @@ bool EnemyTemplate::crowdsWith(const engine::Entity& other) const {
 
 // Each of the pair finds the one of that kind nearest to a point just right of itself and
 // the later-created of the two moves right. When the nearest is itself the moves cancel.
+// The world finds the nearest near the point, not by a scan of every entity.
 void EnemyTemplate::crowd(const engine::Entity& other) {
-  engine::Entity* n = nearestOfKind(world(), other.kind(), x + kCrowdLook, y);
+  engine::Entity* n = world().closest(other.kind(), x + kCrowdLook, y);
   if (n == nullptr) return;
   if (n->creationIndex() > creationIndex()) {
     n->x += kCrowdStep;
@@ -118,6 +103,8 @@ void EnemyTemplate::crowd(const engine::Entity& other) {
     n->x -= kCrowdStep;
     x += kCrowdStep;
   }
+  world().noteMoved(*n);
+  world().noteMoved(*this);
 }
 
 }  // namespace hop::game
