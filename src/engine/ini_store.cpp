@@ -98,9 +98,9 @@ void IniAccess::load() {
 
 void IniAccess::loadCopy(const std::string& text) {
   ParsedIni parsed = parseIni(text);
-  document_ = std::move(parsed.document);
   // Our own text, as the main file holds it once the writer is through.
   loaded_ = parsed.sound() ? Loaded::kMain : Loaded::kNothing;
+  document_ = std::move(parsed.document);
   mainBytes_ = text;
 }
 
