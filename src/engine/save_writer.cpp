@@ -51,8 +51,18 @@ const std::string* SaveWriter::latest(std::string_view file) const {
 }
 
 void SaveWriter::submit(platform::SaveJob job) {
-  copies_[job.file] = job.text;
-  const std::lock_guard lock(mutex_);
+  std::string text = job.text;
+  std::string file = job.file;
+  {
+    const std::lock_guard lock(mutex_);
+    queue(std::move(job));
+  }
+  wake_.notify_one();
+  // Last, so a save that could not be queued (out of memory) leaves the game's copy as it was.
+  copies_.insert_or_assign(std::move(file), std::move(text));
+}
+
+void SaveWriter::queue(platform::SaveJob job) {
   if (auto failed = unsaved_.find(job.file); failed != unsaved_.end()) {
     takeOver(job, failed->second);
     unsaved_.erase(failed);
@@ -65,7 +75,6 @@ void SaveWriter::submit(platform::SaveJob job) {
   } else {
     queue_.push_back(std::move(job));
   }
-  wake_.notify_one();
 }
 
 void SaveWriter::flush() {

@@ -38,6 +38,9 @@ class SaveWriter final : public platform::SaveQueue {
   void flush() override;
 
  private:
+  // With the lock held: queues `job`, in place of the last waiting save when that is of the
+  // same file.
+  void queue(platform::SaveJob job);
   void run();
   int saveWithRetries(const platform::SaveJob& job);
   void keepUnsaved(platform::SaveJob job, int error);
