@@ -142,9 +142,10 @@ TEST_F(SaveCrash, AKilledRunKeepsABalanceItHadAMomentBefore) {
   const double finalBalance = held.rbegin()->second;
 
   std::mt19937 random(12345);
-  // Kills spread over the time a whole run takes, so most land while it runs.
-  std::uniform_int_distribution<int> killAfterMs(5,
-                                                 std::max(10, static_cast<int>(wholeMs.count())));
+  // Kills spread over the time a whole run takes, so most land while it runs (at most 400 ms
+  // in, so a slow build's test stays short).
+  const int window = std::clamp(static_cast<int>(wholeMs.count()), 10, 400);
+  std::uniform_int_distribution<int> killAfterMs(5, window);
   int killed = 0, midWrite = 0, behind = 0;
   for (int trial = 0; trial < kTrials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));

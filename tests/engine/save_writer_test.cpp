@@ -10,8 +10,11 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/runtime.hpp"
+#include "platform/null_renderer.hpp"
 #include "support/save_folder.hpp"
 
 namespace hop::engine {
@@ -216,6 +219,28 @@ TEST_F(SaveWriterTest, WhenItGoesTheDiskHasEverySaveAndTheStoreWritesAtOnceAgain
   EXPECT_EQ(save.storage.queue(), nullptr);
   ASSERT_TRUE(write(save.storage, "coinBank.ini", 21));
   EXPECT_EQ(save.contents("coinBank.ini"), "[coin]\nbank=21\n");
+}
+
+TEST_F(SaveWriterTest, AtASceneChangeTheRuntimeWaitsForTheSaves) {
+  HeldStorage storage(save.storage.folder());
+  SaveWriter writer(storage);
+  Runtime runtime(Services{nullptr, &storage, nullptr, 1920, 1080});
+  runtime.addScene("a", [](World&) {});
+  runtime.addScene("b", [](World&) {});
+  runtime.start("a");
+  platform::NullRenderer renderer;
+  runtime.step({}, renderer);
+  storage.files.hold();
+  ASSERT_TRUE(write(storage, "coinBank.ini", 7));
+  storage.files.waitUntilHeld();
+  std::thread later([&] {
+    std::this_thread::sleep_for(milliseconds(30));
+    storage.files.release();
+  });
+  runtime.start("b");
+  runtime.step({}, renderer);  // frame 0 of "b"
+  EXPECT_EQ(save.contents("coinBank.ini"), "[coin]\nbank=7\n");
+  later.join();
 }
 
 }  // namespace
