@@ -1,9 +1,11 @@
 // Random sequences of saved-data accesses on a disk that fails on cue, checked against a
 // model of what the files must hold: a write that reports success is what every later read
 // sees; one that fails, or an access that could not read, changes nothing; a crash's
-// leftovers change nothing either.
+// leftovers change nothing either. Half the inputs save through a save writer: then, once the
+// disk heals and the writer is flushed, the files on disk hold the model too.
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +13,11 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/ini_store.hpp"
+#include "engine/save_writer.hpp"
 #include "support/failing_files.hpp"
 
 namespace {
@@ -82,7 +86,7 @@ double modelValue(const Model& model, const std::string& section, const std::str
   return k == s->second.end() ? kFallback : k->second;
 }
 
-void expectModel(FailingStorage& storage, const std::string& file, const Model& model) {
+void expectModel(hop::platform::Storage& storage, const std::string& file, const Model& model) {
   IniAccess access(storage, file);
   check(!access.failed());
   for (const char* section : kSections) {
@@ -142,6 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FailingStorage storage(folder());
   Model models[2];
   Bytes in(data, size);
+  std::optional<hop::engine::SaveWriter> writer;
+  if (in.next(2) == 1) writer.emplace(storage, std::chrono::milliseconds(0));
   for (int step = 0; step < 64 && in.more(); ++step) {
     const unsigned which = in.next(2);
     const std::string file = kFiles[which];
@@ -159,5 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expectModel(storage, file, models[which]);
   }
   for (unsigned which = 0; which < 2; ++which) expectModel(storage, kFiles[which], models[which]);
+  if (writer) {
+    storage.files.heal();
+    writer.reset();  // flushes
+    hop::platform::FolderStorage disk(folder());
+    for (unsigned which = 0; which < 2; ++which) expectModel(disk, kFiles[which], models[which]);
+  }
   return 0;
 }

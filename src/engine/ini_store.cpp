@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/durable_file.hpp"
+#include "engine/save_job.hpp"
 
 namespace hop::engine {
 namespace {
@@ -61,6 +62,10 @@ IniAccess::~IniAccess() {
 }
 
 void IniAccess::load() {
+  // A file saved since launch is read from the writer's copy: the disk may not have it yet.
+  if (const platform::SaveQueue* queue = storage_.queue()) {
+    if (const std::string* copy = queue->latest(name_)) return loadCopy(*copy);
+  }
   platform::FileCalls& calls = storage_.files();
   auto fail = [&](int error) {
     usable_ = false;
@@ -89,6 +94,14 @@ void IniAccess::load() {
     document_ = std::move(fromMain.document);
     loaded_ = Loaded::kDamagedMain;
   }
+}
+
+void IniAccess::loadCopy(const std::string& text) {
+  ParsedIni parsed = parseIni(text);
+  // Our own text, as the main file holds it once the writer is through.
+  loaded_ = parsed.sound() ? Loaded::kMain : Loaded::kNothing;
+  document_ = std::move(parsed.document);
+  mainBytes_ = text;
 }
 
 double IniAccess::read(std::string_view section, std::string_view key, double fallback) const {
@@ -129,29 +142,20 @@ bool IniAccess::close() {
 bool IniAccess::save() {
   // A failed read or a folder another instance holds: nothing is written.
   if (!usable_ || !storage_.savingOn()) return false;
-  platform::FileCalls& calls = storage_.files();
-  if (const int error = ensureFolder(path_.parent_path()); error != 0) {
-    storage_.writeFailed(name_, std::strerror(error));
-    return false;
+  platform::SaveJob job{name_, document_.format(), std::nullopt, std::nullopt, {}};
+  // Only a sound main file is worth keeping as the backup.
+  if (loaded_ == Loaded::kMain) job.backup = std::move(mainBytes_);
+  if (mainDamaged_) {
+    job.damaged = std::move(mainBytes_);
+    job.wentOnFrom = loaded_ == Loaded::kBackup ? "its backup" : "the lines that could be read";
   }
-  // Keep the last sound save as the backup first; it is what reads fall back to if the main
-  // file is ever damaged. Best effort: a failed backup must not block saving.
-  const bool backedUp =
-      loaded_ == Loaded::kMain && replaceFileDurably(calls, sibling(".bak"), mainBytes_) == 0;
-  if (mainDamaged_) keepDamagedMain();
-  const int error = replaceFileDurably(calls, path_, document_.format());
-  if (error == 0 || backedUp) storage_.written();
+  if (platform::SaveQueue* queue = storage_.queue()) {
+    queue->submit(std::move(job));
+    return true;
+  }
+  const int error = performSave(storage_, job);
   if (error != 0) storage_.writeFailed(name_, std::strerror(error));
   return error == 0;
-}
-
-void IniAccess::keepDamagedMain() {
-  // A copy, not a rename: the main file stays in place until its replacement is.
-  const std::filesystem::path kept = sibling(".damaged");
-  if (replaceFileDurably(storage_.files(), kept, mainBytes_) != 0) return;
-  const char* from = loaded_ == Loaded::kBackup ? "its backup" : "the lines that could be read";
-  storage_.tellOnce("damaged " + name_, "hoplite: " + name_ + " was damaged; kept it as " +
-                                            kept.filename().string() + " and went on from " + from);
 }
 
 std::filesystem::path IniAccess::sibling(const char* suffix) const {

@@ -1,7 +1,9 @@
 #pragma once
 // The saved INI files. One IniAccess is one access: it opens (reads) the file when made,
 // performs reads and writes in order, and closes when it goes out of scope or close() is
-// called. Writes are durable once the access has closed.
+// called. Writes are durable once the access has closed, or, while the storage defers its
+// writes to a save writer, handed to it: every later access reads them at once and the
+// writer makes them durable in order.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,7 +28,8 @@ class IniAccess {
   // Sets the key, creating the section (and, at close, the file) as needed.
   void write(std::string_view section, std::string_view key, double value);
   // Writes the file if anything changed. Returns false when the write could not be made
-  // durable (the old file, if any, is then still in place). Safe to call twice.
+  // durable (the old file, if any, is then still in place) or, with a save writer, could not
+  // be handed to it (a failed read, saving off). Safe to call twice.
   bool close();
 
  private:
@@ -34,8 +37,8 @@ class IniAccess {
   enum class Loaded { kNothing, kMain, kDamagedMain, kBackup };
 
   void load();
+  void loadCopy(const std::string& text);
   bool save();
-  void keepDamagedMain();
   std::filesystem::path sibling(const char* suffix) const;
 
   platform::Storage& storage_;

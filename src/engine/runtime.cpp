@@ -35,6 +35,8 @@ void Runtime::stepLogic(const platform::InputFrame& input) {
   world_->beginFrame(frame, buildingFrame_);
   world_->input().apply(input);
   if (buildingFrame_) {
+    // What the last scene saved reaches the disk before the next one starts.
+    world_->storage().flush();
     // Frame 0 of a scene: its entities are created and the picture drawn once, nothing else.
     world_->clear();
     world_->setSceneName(next);

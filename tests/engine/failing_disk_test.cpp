@@ -32,14 +32,6 @@ void PrintTo(const FailCase& c, std::ostream* os) {
   *os << c.what;
 }
 
-std::vector<std::string> tempFiles(const fs::path& folder) {
-  std::vector<std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (isTempName(entry.path().filename().string())) found.push_back(entry.path().string());
-  }
-  return found;
-}
-
 class FailingDisk : public testing::TestWithParam<FailCase> {};
 
 TEST_P(FailingDisk, FileIsOldOrNewAndTheNextTurnCatchesUp) {
@@ -62,7 +54,7 @@ TEST_P(FailingDisk, FileIsOldOrNewAndTheNextTurnCatchesUp) {
   EXPECT_EQ(main, c.saved ? kNew : c.main);
   const std::string backup = save.contents("coinBank.ini.bak");
   EXPECT_TRUE(backup == kBackup || (backup == kOld && c.main == kOld)) << backup;
-  EXPECT_EQ(tempFiles(save.storage.folder()), std::vector<std::string>{});
+  EXPECT_EQ(save.temps(), std::vector<std::string>{});
   EXPECT_EQ(save.storage.trouble().failedReads, c.readFails ? 1u : 0u);
   EXPECT_EQ(save.storage.trouble().failedWrites, !c.saved && !c.readFails ? 1u : 0u);
   EXPECT_LE(save.storage.told.size(), 2u);

@@ -1,9 +1,11 @@
 #pragma once
 // A disk that fails on cue: the real file calls, except that chosen calls fail with a chosen
-// error, the way a full disk, a bad sector or a read-only folder would.
+// error, the way a full disk, a bad sector or a read-only folder would. Safe to share between
+// the game thread and a save writer's thread.
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,15 +30,25 @@ struct FailRule {
 
 class FailingFiles : public platform::FileCalls {
  public:
-  void fail(FailRule rule) { rules_.push_back({std::move(rule), 0}); }
+  void fail(FailRule rule) {
+    const std::lock_guard lock(mutex_);
+    rules_.push_back({std::move(rule), 0});
+  }
   // The disk works again.
-  void heal() { rules_.clear(); }
+  void heal() {
+    const std::lock_guard lock(mutex_);
+    rules_.clear();
+  }
   // How many calls the rules failed so far.
-  int failures() const { return failures_; }
+  int failures() const {
+    const std::lock_guard lock(mutex_);
+    return failures_;
+  }
 
   int open(const char* path, int flags, mode_t mode) override {
     if (shouldFail(FileOp::kOpen, path)) return -1;
     const int fd = real().open(path, flags, mode);
+    const std::lock_guard lock(mutex_);
     if (fd >= 0) names_[fd] = path;
     return fd;
   }
@@ -51,7 +63,10 @@ class FailingFiles : public platform::FileCalls {
   }
   int fstat(int fd, struct stat* info) override { return real().fstat(fd, info); }
   int close(int fd) override {
-    names_.erase(fd);
+    {
+      const std::lock_guard lock(mutex_);
+      names_.erase(fd);
+    }
     return real().close(fd);
   }
   int rename(const char* from, const char* to) override {
@@ -71,10 +86,12 @@ class FailingFiles : public platform::FileCalls {
     return name == pattern;
   }
   std::string nameOf(int fd) const {
+    const std::lock_guard lock(mutex_);
     const auto found = names_.find(fd);
     return found == names_.end() ? std::string() : found->second;
   }
   bool shouldFail(FileOp op, const std::string& path) {
+    const std::lock_guard lock(mutex_);
     bool fails = false;
     for (auto& [rule, seen] : rules_) {
       if (rule.op != op || !matches(rule.name, path)) continue;
@@ -88,6 +105,7 @@ class FailingFiles : public platform::FileCalls {
     return fails;
   }
 
+  mutable std::mutex mutex_;  // guards what follows
   std::vector<std::pair<FailRule, int>> rules_;
   std::map<int, std::string> names_;
   int failures_ = 0;

@@ -8,7 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/durable_file.hpp"
 #include "engine/ini_store.hpp"
 #include "support/failing_files.hpp"
 
@@ -45,6 +47,16 @@ class SaveFolder {
     engine::IniAccess access(storage, name);
     access.write(section, key, value);
     return access.close();
+  }
+  // The temporary files of our own pattern left in the folder.
+  std::vector<std::string> temps() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(storage.folder())) {
+      if (engine::isTempName(entry.path().filename().string())) {
+        found.push_back(entry.path().string());
+      }
+    }
+    return found;
   }
   const std::filesystem::path& root() const { return root_; }
 

@@ -9,6 +9,7 @@
 
 #include "app/frame_driver.hpp"
 #include "engine/save_folder_lock.hpp"
+#include "engine/save_writer.hpp"
 #include "frontends/desktop/save_folder.hpp"
 #include "frontends/desktop/sdl_audio.hpp"
 #include "frontends/desktop/sdl_input.hpp"
@@ -182,6 +183,7 @@ class DesktopLoop {
     suspended_ = true;
     input_.releaseAll();  // nothing stays held while we are away
     audio_.setPaused(true);
+    runtime_.world().storage().flush();  // the player may never come back
   }
 
   void resumeIfVisible() {
@@ -244,7 +246,12 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
   Storage& storage = saves.folder.empty() ? static_cast<Storage&>(noStorage) : folderStorage;
   // One game at a time saves into a folder; a second one plays without saving.
   std::optional<engine::SaveFolderLock> saveLock;
-  if (!saves.folder.empty()) saveLock.emplace(folderStorage);
+  // Saves reach the disk off the game thread; the writer flushes them when it goes, at exit.
+  std::optional<engine::SaveWriter> saveWriter;
+  if (!saves.folder.empty()) {
+    saveLock.emplace(folderStorage);
+    saveWriter.emplace(folderStorage);
+  }
   OfflineLeaderboard leaderboard;
   engine::Services services;
   services.audio = &audio;

@@ -12,6 +12,7 @@
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
 #include "engine/save_folder_lock.hpp"
+#include "engine/save_writer.hpp"
 #include "platform/headless/png.hpp"
 #include "platform/headless/soft_renderer.hpp"
 #include "platform/null_audio.hpp"
@@ -83,6 +84,7 @@ int runHeadless(const Options& o) {
   } cleanup{o.saveDir.empty() ? folder : std::filesystem::path()};
   platform::FolderStorage storage(folder);
   const engine::SaveFolderLock saveLock(storage);
+  engine::SaveWriter saveWriter(storage);
   platform::NullAudio audio;
   platform::OfflineLeaderboard board;
   engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),
@@ -135,6 +137,7 @@ int runHeadless(const Options& o) {
     }
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  storage.flush();  // the run's last saves are on disk before it says how many failed
   if (dump) dump.flush();
   if (!o.dumpFile.empty() && !dump) {
     std::cerr << "hoplite: writing the dump file failed\n";

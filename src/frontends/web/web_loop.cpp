@@ -71,6 +71,9 @@ void WebLoop::suspend() {
   suspended_ = true;
   input_.releaseAll();  // nothing stays held while we are away
   audio_.setPaused(true);
+  // A hidden page may be closed. The browser writes each save as its access closes (into
+  // memory, copied out to lasting storage by the page), so this waits only with a writer.
+  runtime_.world().storage().flush();
 }
 
 void WebLoop::resume(double nowMs) {

@@ -11,7 +11,9 @@ bool bankCoins(engine::World& world) {
   // An unreadable balance is left alone; the coins wait for the next step.
   if (ini.failed()) return false;
   // Only what came in since the last step that was saved, so a coin is never counted twice
-  // and never dropped by a write that failed.
+  // and never dropped by a write that failed. With a save writer, "saved" means handed to it:
+  // the balance every later read sees is then the new one, and the writer keeps trying until
+  // the disk has it, so the mark follows the game's copy.
   const double balance = ini.read("coin", "bank", 0) + s.coinBank - s.lastAddition;
   ini.write("coin", "bank", balance);
   s.coinHold = balance;

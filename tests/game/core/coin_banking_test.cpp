@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/save_writer.hpp"
 #include "game/core/map_run.hpp"
 #include "test_names.hpp"
 
@@ -111,9 +114,13 @@ void runPickingCoins(MapRun& run, int frames, int every) {
   }
 }
 
+// What the disk holds once it works again and every save handed to a writer is through.
 double bankedOnDisk(MapRun& run) {
   run.storage.files.heal();
-  return run.saved("coinBank.ini", "coin", "bank", -1);
+  run.storage.flush();
+  platform::FolderStorage disk(run.folder);
+  engine::IniAccess ini(disk, "coinBank.ini");
+  return ini.read("coin", "bank", -1);
 }
 
 TEST(Banking, CoinsPickedUpWhileWritesFailAreBankedOnceTheDiskFreesUp) {
@@ -128,20 +135,32 @@ TEST(Banking, CoinsPickedUpWhileWritesFailAreBankedOnceTheDiskFreesUp) {
       {"first ten reads", {test::FileOp::kRead, "coinBank.ini", 1, 10, EIO}},
       {"first three syncs", {test::FileOp::kFsync, "coinBank.ini.tmp*", 1, 3, EIO}},
   };
-  // No enemies, so the Spartan lives and banking runs every 600 frames to the end.
-  MapRun clean(1);
-  clean.withoutEnemies();
-  runPickingCoins(clean, 30000, 97);
-  const double cleanBank = bankedOnDisk(clean);
-  EXPECT_EQ(cleanBank, 30000 / 97) << "every coin, the last banking step being frame 30000";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    MapRun failing(1);
-    failing.storage.files.fail(c.rule);
-    failing.withoutEnemies();
-    runPickingCoins(failing, 30000, 97);
-    EXPECT_EQ(failing.storage.files.failures(), c.rule.times);
-    EXPECT_EQ(bankedOnDisk(failing), cleanBank);
+  // Saving as each access closes, and through a writer that retries off the game thread.
+  for (const bool deferred : {false, true}) {
+    SCOPED_TRACE(deferred ? "through a save writer" : "as each access closes");
+    // No enemies, so the Spartan lives and banking runs every 600 frames to the end.
+    MapRun clean(1);
+    std::optional<engine::SaveWriter> cleanWriter;
+    if (deferred) cleanWriter.emplace(clean.storage, std::chrono::milliseconds(0));
+    clean.withoutEnemies();
+    runPickingCoins(clean, 30000, 97);
+    const double cleanBank = bankedOnDisk(clean);
+    EXPECT_EQ(cleanBank, 30000 / 97) << "every coin, the last banking step being frame 30000";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      MapRun failing(1);
+      std::optional<engine::SaveWriter> writer;
+      if (deferred) writer.emplace(failing.storage, std::chrono::milliseconds(0));
+      failing.storage.files.fail(c.rule);
+      failing.withoutEnemies();
+      runPickingCoins(failing, 30000, 97);
+      failing.storage.flush();
+      // Through a writer the balance is read from the game's copy once it has been saved, so
+      // the disk is not read again (here the file is first made by a save).
+      const bool readsDisk = !deferred || c.rule.op != test::FileOp::kRead;
+      EXPECT_EQ(failing.storage.files.failures(), readsDisk ? c.rule.times : 0);
+      EXPECT_EQ(bankedOnDisk(failing), cleanBank);
+    }
   }
 }
 
