@@ -60,7 +60,7 @@ int lastDumpedFrame(const fs::path& dump) {
   std::ifstream in(dump, std::ios::binary | std::ios::ate);
   const std::streamoff size = in.tellg();
   if (size <= 0) return -1;
-  const std::streamoff from = std::max<std::streamoff>(0, size - 64 * 1024);
+  const std::streamoff from = std::max<std::streamoff>(0, size - std::streamoff{64} * 1024);
   std::string tail(static_cast<std::size_t>(size - from), '\0');
   in.seekg(from);
   in.read(tail.data(), static_cast<std::streamsize>(tail.size()));

@@ -16,6 +16,7 @@
 #include "engine/runtime.hpp"
 #include "platform/null_renderer.hpp"
 #include "support/save_folder.hpp"
+#include "test_names.hpp"
 
 namespace hop::engine {
 namespace {
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{
             "aFullDiskFailsEveryTry", {FileOp::kOpen, "coinBank.ini.tmp*", 1, 99, ENOSPC}, true},
         FailingCase{"everyRenameFails", {FileOp::kRename, "coinBank.ini.tmp*", 1, 99}, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+    test::nameFrom(&FailingCase::what));
 
 TEST_F(SaveWriterTest, AFailedReadIsNoCopyAndWritesNothing) {
   save.put("coinBank.ini", "[coin]\nbank=800\n");
