@@ -1,7 +1,9 @@
 #include "platform/sprite_loader.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <system_error>
 
 namespace hop::platform {
 
@@ -23,7 +25,11 @@ SpriteLoader::SpriteLoader(Options options)
   if (options_.standInPpu > 0) {
     for (art::SpriteId id = 0; id < catalog().count(); ++id) standInQueue_.push_back(id);
   }
-  thread_ = std::thread(&SpriteLoader::serve, this);
+  try {
+    thread_ = std::thread(&SpriteLoader::serve, this);
+  } catch (const std::system_error&) {
+    // No threads here: the front end makes the work between frames with makeFor().
+  }
 }
 
 SpriteLoader::~SpriteLoader() {
@@ -32,7 +38,7 @@ SpriteLoader::~SpriteLoader() {
     quit_ = true;
   }
   work_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 std::uint64_t SpriteLoader::keyOf(SpriteFrameKey k) {
@@ -161,7 +167,8 @@ bool SpriteLoader::idleLocked() const {
       return it != entries_.end() && it->second.state == State::queued;
     });
   };
-  return making_ == 0 && standInQueue_.empty() && !pending(urgent_) && !pending(listed_);
+  return making_ == 0 && standInQueue_.empty() && !fontQueuedLocked() && !pending(urgent_) &&
+         !pending(listed_);
 }
 
 std::optional<SpriteLoader::Job> SpriteLoader::takeLocked(Pick pick) {
@@ -178,6 +185,7 @@ std::optional<SpriteLoader::Job> SpriteLoader::takeLocked(Pick pick) {
   };
   if (auto job = takeFrom(urgent_)) return job;
   if (pick == Pick::urgent) return std::nullopt;
+  if (auto job = takeFontLocked()) return job;
   if (!standInQueue_.empty()) {
     const art::SpriteId id = standInQueue_.front();
     standInQueue_.pop_front();
@@ -193,6 +201,10 @@ bool SpriteLoader::runOne(Pick pick) {
     job = takeLocked(pick);
     if (!job) return false;
     ++making_;
+  }
+  if (job->font >= 0) {
+    finishFont(*job, bake(*job));
+    return true;
   }
   const auto sprite = static_cast<art::SpriteId>(job->key >> 32);
   const auto frame = static_cast<int>(job->key & 0xffffffffu);
@@ -290,12 +302,26 @@ void SpriteLoader::waitUntilIdle(const Parallel& parallel) {
   made_.wait(lock, [&] { return idleLocked(); });
 }
 
+bool SpriteLoader::makeFor(double milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::duration<double, std::milli>(milliseconds);
+  do {
+    if (!runOne(Pick::any)) {
+      std::lock_guard lock(mutex_);
+      if (idleLocked()) return false;
+    }
+  } while (Clock::now() < until);
+  std::lock_guard lock(mutex_);
+  return !idleLocked();
+}
+
 void SpriteLoader::serve() {
   for (;;) {
     {
       std::unique_lock lock(mutex_);
       work_.wait(lock, [&] {
-        return quit_ || !standInQueue_.empty() || !urgent_.empty() || !listed_.empty();
+        return quit_ || !standInQueue_.empty() || !urgent_.empty() || !listed_.empty() ||
+               fontQueuedLocked();
       });
       if (quit_) return;
     }

@@ -5,8 +5,15 @@
 // sprite stands in: the first frame of every sprite, made by the loader as soon as it starts.
 // A frame drawn before anyone listed it is queued by that first sight, never made in place.
 //
+// Font atlases are baked the same way, ahead of the sprites, at a scale of their own (text
+// is drawn at the output's exact scale), so the first line of a title costs nothing either.
+//
+// Where the system gives no thread (a browser without workers), nothing is made until the
+// front end calls makeFor() between its frames.
+//
 // Every call is safe from any thread. The pixels are those of SpriteCatalog::render, so a
 // picture drawn once its frames are made is the same whichever thread made them.
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "art/fonts.hpp"
 #include "art/image.hpp"
 #include "art/sprites.hpp"
 
@@ -34,6 +42,11 @@ struct SpritePixels {
   std::shared_ptr<const art::Image> image;  // null: nothing to draw yet
   double ppu = 0;                           // pixels per world unit it was made at
   bool full = false;                        // made at the loader's scale, not a stand-in
+};
+
+struct FontPixels {
+  art::FontAtlas atlas;
+  std::shared_ptr<const art::Image> image;  // the atlas's pixels through Options::prepare
 };
 
 class SpriteLoader {
@@ -60,6 +73,13 @@ class SpriteLoader {
   void setScale(double pixelsPerUnit);
   double scale() const;
 
+  // Bakes every font at this scale (forgetting those of another); 0 or less: no fonts.
+  void setFontScale(double pixelsPerUnit);
+  // The font at the font scale once it is baked; null before, or when its face is missing.
+  std::shared_ptr<const FontPixels> font(art::Font font) const;
+  // Bakes it now on the calling thread if nobody has started it, else waits for it.
+  std::shared_ptr<const FontPixels> waitForFont(art::Font font);
+
   // Lists sprites to make: every frame of each, in order, behind what is already queued.
   // Returns at once.
   void request(std::span<const art::SpriteId> sprites);
@@ -81,6 +101,11 @@ class SpriteLoader {
                                     const Parallel& parallel = {});
   // Returns once everything queued is made; the calling thread (and `parallel`) help.
   void waitUntilIdle(const Parallel& parallel = {});
+  // Whether the loader has a thread of its own.
+  bool threaded() const { return thread_.joinable(); }
+  // Makes queued work on the calling thread for about `milliseconds` (at least one item
+  // when there is any); false once nothing is left. For a loader without a thread.
+  bool makeFor(double milliseconds);
 
  private:
   enum class State { queued, making, done };
@@ -89,11 +114,16 @@ class SpriteLoader {
     std::shared_ptr<const art::Image> image;
     std::uint64_t lastUse = 0;
   };
+  struct FontEntry {
+    State state = State::queued;
+    std::shared_ptr<const FontPixels> pixels;
+  };
   struct Job {
     std::uint64_t key = 0;
     bool standIn = false;
     double ppu = 0;
     std::uint64_t generation = 0;
+    int font = -1;  // a font to bake instead of a frame
   };
   enum class Pick { urgent, any };
 
@@ -104,6 +134,10 @@ class SpriteLoader {
   std::optional<Job> takeLocked(Pick pick);
   bool runOne(Pick pick);  // false: nothing to take
   void finish(const Job& job, std::shared_ptr<const art::Image> image);
+  std::shared_ptr<const FontPixels> bake(const Job& job) const;
+  void finishFont(const Job& job, std::shared_ptr<const FontPixels> pixels);
+  std::optional<Job> takeFontLocked(int only = -1);
+  bool fontQueuedLocked() const;
   void evictLocked();
   SpritePixels standInLocked(art::SpriteId sprite) const;
   bool idleLocked() const;
@@ -120,6 +154,9 @@ class SpriteLoader {
   std::deque<art::SpriteId> standInQueue_;
   std::vector<std::shared_ptr<const art::Image>> standIns_;
   std::vector<art::SpriteId> requested_;
+  std::array<FontEntry, static_cast<std::size_t>(art::Font::count)> fonts_{};
+  double fontPpu_ = 0;
+  std::uint64_t fontGeneration_ = 0;
   std::size_t bytes_ = 0;
   int making_ = 0;
   bool quit_ = false;

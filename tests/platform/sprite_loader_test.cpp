@@ -207,5 +207,33 @@ TEST(SpriteLoader, ManyThreadsAskingAtOnceGetTheSamePixels) {
   EXPECT_TRUE(loader.idle());
 }
 
+// Fonts are baked off the frame at their own scale: the same atlas a renderer would bake in
+// place, through the same prepare step, and a new scale bakes them again.
+TEST(SpriteLoader, FontsAreBakedAtTheFontScaleThroughPrepare) {
+  if (!art::FontAtlas::bake(art::Font::title, 1)) GTEST_SKIP() << "DejaVu fonts missing";
+  SpriteLoader loader(options(1));
+  EXPECT_FALSE(loader.waitForFont(art::Font::title)) << "no font scale, no fonts";
+  for (const double ppu : {1.5, 2.25}) {
+    SCOPED_TRACE(ppu);
+    loader.setFontScale(ppu);
+    loader.waitUntilIdle();  // every font, without anyone asking for one
+    for (const art::Font f : {art::Font::title, art::Font::body}) {
+      const std::shared_ptr<const FontPixels> made = loader.font(f);
+      ASSERT_TRUE(made);
+      const std::optional<art::FontAtlas> expected = art::FontAtlas::bake(f, ppu);
+      EXPECT_EQ(made->atlas.pixelsPerUnit(), expected->pixelsPerUnit());
+      EXPECT_EQ(made->image->rgba, inverted(expected->image()).rgba);
+      EXPECT_EQ(made->atlas.measure("Sparta"), expected->measure("Sparta"));
+    }
+  }
+  loader.setFontScale(3);
+  EXPECT_FALSE(loader.font(art::Font::title) &&
+               loader.font(art::Font::title)->atlas.pixelsPerUnit() != 3)
+      << "an atlas of the old scale is never handed out";
+  const std::shared_ptr<const FontPixels> waited = loader.waitForFont(art::Font::title);
+  ASSERT_TRUE(waited);
+  EXPECT_EQ(waited->atlas.pixelsPerUnit(), 3);
+}
+
 }  // namespace
 }  // namespace hop::platform
