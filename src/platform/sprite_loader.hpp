@@ -33,6 +33,10 @@
 
 namespace hop::platform {
 
+// What a renderer drawing through a loader does with a frame that is not made yet: wait for
+// it (exact pictures: screenshots, tests), or draw the stand-in and never wait (live frames).
+enum class ArtPolicy { waitForFull, neverWait };
+
 struct SpriteFrameKey {
   art::SpriteId sprite = 0;
   int frame = 0;

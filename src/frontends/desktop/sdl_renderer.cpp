@@ -9,9 +9,12 @@ namespace hop::platform {
 
 namespace {
 
-constexpr double kRescaleDrift = 0.15;             // re-rasterise past this change
-constexpr std::size_t kSpriteBudget = 256u << 20;  // bytes of sprite textures kept
-constexpr double kMinPpu = 0.05, kMaxPpu = 16.0;   // the catalog's own limits
+constexpr double kRescaleDrift = 0.15;            // re-rasterise past this change
+constexpr double kMinPpu = 0.05, kMaxPpu = 16.0;  // the catalog's own limits
+// Sprite textures kept, in screens of the display's pixels: enough for a scene's pieces and
+// the animations of a fight; and the loader's frames made ahead and not drawn yet.
+constexpr std::size_t kTextureScreens = 8, kLoaderScreens = 3;
+constexpr std::size_t kMinTextureBytes = 16u << 20, kMinLoaderBytes = 8u << 20;
 
 Uint8 alphaByte(double alpha) {
   if (!std::isfinite(alpha) || alpha <= 0) return 0;
@@ -55,9 +58,35 @@ bool finite(std::initializer_list<double> v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
 }
 
+std::uint64_t keyOf(art::SpriteId id, int frame) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32) |
+         static_cast<std::uint32_t>(frame);
+}
+
+// Bytes of one screen: the larger of the window's output and the display it is on, so a
+// window made fullscreen later still fits a screen's worth.
+std::size_t screenBytes(SDL_Renderer* r) {
+  int w = 0, h = 0;
+  if (r && SDL_GetRendererOutputSize(r, &w, &h) != 0) w = h = 0;
+  SDL_DisplayMode mode{};
+  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+    w = std::max(w, mode.w), h = std::max(h, mode.h);
+  }
+  return static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : r_(renderer),
+      spriteBudget_(std::max(kMinTextureBytes, kTextureScreens * screenBytes(renderer))),
+      loader_(std::make_unique<SpriteLoader>(SpriteLoader::Options{
+          1,
+          [](art::Image img) {
+            bleedEdges(img);
+            return img;
+          },
+          0.5, std::max(kMinLoaderBytes, kLoaderScreens * screenBytes(renderer))})) {}
 
 SdlRenderer::~SdlRenderer() {
   deviceReset();
@@ -68,8 +97,7 @@ void SdlRenderer::destroy(Texture& t) {
   t = {};
 }
 
-void SdlRenderer::deviceReset() {
-  for (Texture& t : targets_) destroy(t);
+void SdlRenderer::freeArt() {
   for (auto& [key, s] : sprites_) destroy(s.t);
   sprites_.clear();
   spriteBytes_ = 0;
@@ -77,6 +105,13 @@ void SdlRenderer::deviceReset() {
     destroy(f.t);
     f = {};
   }
+}
+
+void SdlRenderer::deviceReset() {
+  for (Texture& t : targets_) destroy(t);
+  freeArt();
+  for (auto& [key, s] : standIns_) destroy(s.t);
+  standIns_.clear();
   for (auto& [id, s] : snapshots_) destroy(s.t);
   snapshots_.clear();
   haveFinished_ = false;
@@ -85,6 +120,7 @@ void SdlRenderer::deviceReset() {
 SdlRenderer::Texture SdlRenderer::upload(const art::Image& img, bool bleed) {
   if (!r_ || img.empty() || img.rgba.size() < static_cast<std::size_t>(img.width) * img.height * 4)
     return {};
+  if (!fits(img)) return {};
   art::Image copy;
   const art::Image* src = &img;
   if (bleed) {
@@ -132,6 +168,13 @@ void SdlRenderer::begin(double width, double height, Color clear) {
   const bool targets = ensureTargets(ow, oh);
   SDL_SetRenderTarget(r_, targets ? targets_[drawing_].tex : nullptr);
   box_ = fitLetterbox(ow, oh, width, height);
+  if (artPpu_ == 0 || scaleDrifted(artPpu_)) {
+    // Frames and fonts made for the old size go; the loader makes them again at the new one.
+    freeArt();
+    artPpu_ = std::clamp(box_.scale, kMinPpu, kMaxPpu);
+    loader_->setScale(artPpu_);
+    loader_->setFontScale(artPpu_);
+  }
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -145,36 +188,75 @@ void SdlRenderer::begin(double width, double height, Color clear) {
   currentView_ = view;
 }
 
-const SdlRenderer::SpriteFrame* SdlRenderer::spriteFrame(art::SpriteId id, int frame) {
-  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32) |
-                            static_cast<std::uint32_t>(frame);
-  SpriteFrame& s = sprites_[key];
-  // A frame that failed to upload (asked set, no texture) is not retried every picture.
-  if (s.asked == 0 || scaleDrifted(s.asked)) {
-    if (s.t.tex) spriteBytes_ -= static_cast<std::size_t>(s.t.w) * s.t.h * 4;
-    destroy(s.t);
-    s.asked = std::clamp(box_.scale, kMinPpu, kMaxPpu);
-    s.ppu = fittingPpu(art::SpriteCatalog::instance().info(id), s.asked);
-    s.t = upload(art::SpriteCatalog::instance().render(id, frame, s.ppu), true);
-    spriteBytes_ += static_cast<std::size_t>(s.t.w) * s.t.h * 4;
-  }
+const SdlRenderer::SpriteFrame* SdlRenderer::keep(std::map<std::uint64_t, SpriteFrame>& cache,
+                                                  std::uint64_t key, const SpritePixels& p) {
+  // Kept even when the upload fails, so a frame too big for the GPU is not tried every picture.
+  SpriteFrame& s = cache[key];
+  s.t = upload(*p.image, false);  // the loader has bled its edges already
+  s.ppu = p.ppu;
   s.used = picture_;
-  const SpriteFrame* out = &s;
-  if (spriteBytes_ > kSpriteBudget) trimSpriteCache();
-  return out;
+  if (&cache == &sprites_) spriteBytes_ += static_cast<std::size_t>(s.t.w) * s.t.h * 4;
+  return &s;
 }
 
-double SdlRenderer::fittingPpu(const art::SpriteInfo& info, double ppu) {
+const SdlRenderer::SpriteFrame* SdlRenderer::spriteFrame(art::SpriteId id, int frame) {
+  const std::uint64_t key = keyOf(id, frame);
+  if (const auto it = sprites_.find(key); it != sprites_.end()) {
+    it->second.used = picture_;
+    return &it->second;
+  }
+  const SpriteFrameKey wanted{id, frame};
+  const SpritePixels p = policy_ == ArtPolicy::waitForFull ? loader_->waitFor({&wanted, 1})[0]
+                                                           : loader_->get(id, frame);
+  if (!p.image) return nullptr;  // not even a stand-in yet
+  if (p.full) {
+    const SpriteFrame* s = keep(sprites_, key, p);
+    if (spriteBytes_ > spriteBudget_) trimSpriteCache();
+    return s;
+  }
+  if (const auto it = standIns_.find(keyOf(id, 0)); it != standIns_.end()) return &it->second;
+  return keep(standIns_, keyOf(id, 0), p);
+}
+
+bool SdlRenderer::fits(const art::Image& img) {
   if (maxTexture_ < 0) {
     SDL_RendererInfo ri{};
     const bool known = SDL_GetRendererInfo(r_, &ri) == 0;
     const int side = known ? std::min(ri.max_texture_width, ri.max_texture_height) : 0;
     maxTexture_ = side > 0 ? side : 0;  // 0: no limit
   }
-  // A sprite too large for one texture is rasterised smaller and drawn stretched.
-  const double longest = std::max(info.width, info.height);
-  if (maxTexture_ > 0 && longest * ppu > maxTexture_ - 1) ppu = (maxTexture_ - 1) / longest;
-  return std::max(ppu, kMinPpu);
+  return maxTexture_ == 0 || std::max(img.width, img.height) <= maxTexture_;
+}
+
+void SdlRenderer::forget(std::map<std::uint64_t, SpriteFrame>::iterator it) {
+  spriteBytes_ -= static_cast<std::size_t>(it->second.t.w) * it->second.t.h * 4;
+  destroy(it->second.t);
+  sprites_.erase(it);
+}
+
+void SdlRenderer::freeSprite(art::SpriteId id) {
+  auto it = sprites_.lower_bound(keyOf(id, 0));
+  while (it != sprites_.end() && (it->first >> 32) == static_cast<std::uint32_t>(id)) {
+    forget(it++);
+  }
+}
+
+void SdlRenderer::prepareSprites(std::span<const art::SpriteId> sprites) {
+  const auto listed = [](std::span<const art::SpriteId> list, art::SpriteId id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+  };
+  std::vector<art::SpriteId> gone, added;
+  for (art::SpriteId id : sceneSprites_) {
+    if (!listed(sprites, id)) gone.push_back(id);
+  }
+  for (art::SpriteId id : sprites) {
+    if (!listed(sceneSprites_, id)) added.push_back(id);
+  }
+  // What both scenes show keeps its textures; what only the old one showed goes.
+  for (art::SpriteId id : gone) freeSprite(id);
+  loader_->release(gone);
+  loader_->request(added);
+  sceneSprites_.assign(sprites.begin(), sprites.end());
 }
 
 void SdlRenderer::trimSpriteCache() {
@@ -185,11 +267,8 @@ void SdlRenderer::trimSpriteCache() {
   }
   std::sort(byAge.begin(), byAge.end());
   for (const auto& [used, key] : byAge) {
-    if (spriteBytes_ <= kSpriteBudget * 3 / 4) break;
-    SpriteFrame& s = sprites_[key];
-    spriteBytes_ -= static_cast<std::size_t>(s.t.w) * s.t.h * 4;
-    destroy(s.t);
-    sprites_.erase(key);
+    if (spriteBytes_ <= spriteBudget_ * 3 / 4) break;
+    forget(sprites_.find(key));
   }
 }
 
@@ -227,12 +306,10 @@ const SdlRenderer::FontTexture* SdlRenderer::font(art::Font f) {
   const auto i = static_cast<std::size_t>(f);
   if (i >= fonts_.size()) return nullptr;
   FontTexture& ft = fonts_[i];
-  if (ft.tried && !scaleDrifted(ft.ppu)) return &ft;
-  destroy(ft.t);
-  ft.ppu = std::clamp(box_.scale, kMinPpu, kMaxPpu);
-  ft.tried = true;
-  ft.atlas = art::FontAtlas::bake(f, ft.ppu);
-  if (ft.atlas) ft.t = upload(ft.atlas->image(), true);
+  if (ft.font) return &ft;
+  ft.font = policy_ == ArtPolicy::waitForFull ? loader_->waitForFont(f) : loader_->font(f);
+  if (!ft.font) return nullptr;  // not baked yet, or its face is missing
+  ft.t = upload(*ft.font->image, false);
   return &ft;
 }
 
@@ -241,8 +318,8 @@ void SdlRenderer::text(const TextDraw& d) {
   const Uint8 alpha = alphaByte(d.alpha);
   if (alpha == 0 || !finite({d.x, d.y, d.xscale, d.yscale})) return;
   const FontTexture* ft = font(d.font);
-  if (!ft || !ft->atlas || !ft->t.tex) return;
-  const art::FontAtlas& atlas = *ft->atlas;
+  if (!ft || !ft->t.tex) return;
+  const art::FontAtlas& atlas = ft->font->atlas;
   const double k = box_.scale / std::max(atlas.pixelsPerUnit(), 1e-6);
   const double sx = k * std::fabs(d.xscale), sy = k * std::fabs(d.yscale);
   const double width = atlas.measure(d.text) * sx;

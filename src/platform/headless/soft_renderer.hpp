@@ -27,8 +27,6 @@
 
 namespace hop::platform {
 
-enum class ArtPolicy { waitForFull, neverWait };
-
 class SoftRenderer : public Renderer {
  public:
   // The output picture's size in pixels (each side kept within 1..16384).
