@@ -46,6 +46,9 @@ struct SpritePixels {
   std::shared_ptr<const art::Image> image;  // null: nothing to draw yet
   double ppu = 0;                           // pixels per world unit it was made at
   bool full = false;                        // made at the loader's scale, not a stand-in
+  // Where the image's top left lies in the whole frame, in its pixels: a cropped frame
+  // (Options::crop) starts inside it.
+  int left = 0, top = 0;
 };
 
 struct FontPixels {
@@ -61,8 +64,12 @@ class SpriteLoader {
     // whichever thread makes the frame. None: the catalog's straight-alpha pixels.
     std::function<art::Image(art::Image)> prepare;
     double standInPpu = 0.5;
-    // Made frames beyond this many bytes go, the least recently drawn first.
+    // Made frames beyond this many bytes go, the least recently drawn first; listed frames
+    // are made ahead only while the made ones take less.
     std::size_t budgetBytes = std::size_t{256} << 20;
+    // Keeps only the box of a frame's visible pixels (an attack pose's reach is mostly
+    // clear), for backends that place the image themselves by SpritePixels::left and top.
+    bool crop = false;
   };
   // Runs a task on several threads at once and returns when all have returned (the shape
   // of WorkerPool::run), so a wait can be shared out.
@@ -96,7 +103,11 @@ class SpriteLoader {
   // Never rasterises and never waits for the loader.
   SpritePixels get(art::SpriteId sprite, int frame);
   bool ready(art::SpriteId sprite, int frame) const;
-  // Nothing queued and nothing being made, stand-ins included.
+  // The caller keeps this made frame from now on (as a texture, say): its pixels are dropped
+  // here, and it is made again only if get() asks for it later.
+  void handOver(art::SpriteId sprite, int frame);
+  // Nothing queued and nothing being made, stand-ins included (listed frames waiting for
+  // room in the budget do not count).
   bool idle() const;
 
   // Makes these frames ahead of everything else and returns them, all full (in order);
@@ -117,6 +128,7 @@ class SpriteLoader {
     State state = State::queued;
     std::shared_ptr<const art::Image> image;
     std::uint64_t lastUse = 0;
+    int left = 0, top = 0;
   };
   struct FontEntry {
     State state = State::queued;
@@ -137,7 +149,7 @@ class SpriteLoader {
   void queueSpriteLocked(art::SpriteId sprite);
   std::optional<Job> takeLocked(Pick pick);
   bool runOne(Pick pick);  // false: nothing to take
-  void finish(const Job& job, std::shared_ptr<const art::Image> image);
+  void finish(const Job& job, SpritePixels made);
   std::shared_ptr<const FontPixels> bake(const Job& job) const;
   void finishFont(const Job& job, std::shared_ptr<const FontPixels> pixels);
   std::optional<Job> takeFontLocked(int only = -1);
@@ -145,6 +157,9 @@ class SpriteLoader {
   void evictLocked();
   SpritePixels standInLocked(art::SpriteId sprite) const;
   bool idleLocked() const;
+  // Listed frames are made ahead while the made ones fill less than three quarters of the
+  // budget, so making ahead never sends away a frame that was made and not drawn yet.
+  bool listedRoomLocked() const { return bytes_ < options_.budgetBytes / 4 * 3; }
   void help(Pick pick, const Parallel& parallel);
   void serve();
 
@@ -154,9 +169,9 @@ class SpriteLoader {
   double ppu_;
   std::uint64_t generation_ = 0, clock_ = 0;
   std::unordered_map<std::uint64_t, Entry> entries_;
-  std::deque<std::uint64_t> urgent_, listed_;
+  std::deque<std::uint64_t> urgent_, seen_, listed_;  // waited for, drawn, listed
   std::deque<art::SpriteId> standInQueue_;
-  std::vector<std::shared_ptr<const art::Image>> standIns_;
+  std::vector<SpritePixels> standIns_;
   std::vector<art::SpriteId> requested_;
   std::array<FontEntry, static_cast<std::size_t>(art::Font::count)> fonts_{};
   double fontPpu_ = 0;

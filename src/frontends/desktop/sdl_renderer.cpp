@@ -86,7 +86,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
             bleedEdges(img);
             return img;
           },
-          0.5, std::max(kMinLoaderBytes, kLoaderScreens * screenBytes(renderer))})) {}
+          0.5, std::max(kMinLoaderBytes, kLoaderScreens * screenBytes(renderer)), true})) {}
 
 SdlRenderer::~SdlRenderer() {
   deviceReset();
@@ -194,6 +194,7 @@ const SdlRenderer::SpriteFrame* SdlRenderer::keep(std::map<std::uint64_t, Sprite
   SpriteFrame& s = cache[key];
   s.t = upload(*p.image, false);  // the loader has bled its edges already
   s.ppu = p.ppu;
+  s.left = p.left, s.top = p.top;
   s.used = picture_;
   if (&cache == &sprites_) spriteBytes_ += static_cast<std::size_t>(s.t.w) * s.t.h * 4;
   return &s;
@@ -211,6 +212,7 @@ const SdlRenderer::SpriteFrame* SdlRenderer::spriteFrame(art::SpriteId id, int f
   if (!p.image) return nullptr;  // not even a stand-in yet
   if (p.full) {
     const SpriteFrame* s = keep(sprites_, key, p);
+    loader_->handOver(id, frame);  // the texture is the only copy kept
     if (spriteBytes_ > spriteBudget_) trimSpriteCache();
     return s;
   }
@@ -288,7 +290,8 @@ void SdlRenderer::sprite(const SpriteDraw& d) {
   const bool flipX = d.flip != (d.xscale < 0);
   const bool flipY = d.yscale < 0;
   const double dw = s->t.w * kx, dh = s->t.h * ky;
-  const double ox = info.originX * s->ppu * kx, oy = info.originY * s->ppu * ky;
+  const double ox = (info.originX * s->ppu - s->left) * kx;
+  const double oy = (info.originY * s->ppu - s->top) * ky;
   const SDL_FPoint center{static_cast<float>(flipX ? dw - ox : ox),
                           static_cast<float>(flipY ? dh - oy : oy)};
   const SDL_FRect dst{static_cast<float>(box_.toPixelX(d.x) - center.x),

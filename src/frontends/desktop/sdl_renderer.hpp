@@ -62,6 +62,7 @@ class SdlRenderer : public Renderer {
   struct SpriteFrame {
     Texture t;
     double ppu = 0;          // pixels per unit it was made at
+    int left = 0, top = 0;   // where the cropped texture lies in the whole frame
     std::uint64_t used = 0;  // picture number it was last drawn in
   };
   struct FontTexture {
