@@ -12,10 +12,24 @@
 #include "frontends/desktop/sdl_app.hpp"
 #include "frontends/headless/headless.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Sprite frames are made on the loader's thread and freed on the game's once uploaded: in
+// glibc's default tuning the freed blocks stay in that thread's arena, tens of megabytes
+// the process never gives back. Large blocks mapped on their own go back when freed.
+void returnFreedPicturesToTheSystem() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
+}
 
 int run(int argc, char** argv) {
   using namespace hop::app;
+  returnFreedPicturesToTheSystem();
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = parseOptions(args);
   if (auto* error = std::get_if<std::string>(&parsed)) {

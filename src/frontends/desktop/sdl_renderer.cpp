@@ -11,9 +11,10 @@ namespace {
 
 constexpr double kRescaleDrift = 0.15;            // re-rasterise past this change
 constexpr double kMinPpu = 0.05, kMaxPpu = 16.0;  // the catalog's own limits
-// Sprite textures kept, in screens of the display's pixels: enough for a scene's pieces and
-// the animations of a fight; and the loader's frames made ahead and not drawn yet.
-constexpr std::size_t kTextureScreens = 8, kLoaderScreens = 3;
+// Sprite textures kept, in screens of the display's pixels: the cropped frames a fight shows
+// within five seconds take 10 to 11 screens at 1080p (all a 2-minute fight shows: 13), so
+// a fight keeps its frames; and the loader's frames made ahead and not drawn yet.
+constexpr std::size_t kTextureScreens = 12, kLoaderScreens = 2;
 constexpr std::size_t kMinTextureBytes = 16u << 20, kMinLoaderBytes = 8u << 20;
 
 Uint8 alphaByte(double alpha) {
