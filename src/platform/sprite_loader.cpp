@@ -158,11 +158,12 @@ SpritePixels SpriteLoader::get(art::SpriteId sprite, int frame) {
     const auto it = entries_.find(key);
     if (it != entries_.end() && it->second.state == State::done && it->second.image) {
       it->second.lastUse = ++clock_;
-      return {it->second.image, ppu_, true, it->second.left, it->second.top};
+      return {it->second.image, it->second.ppu, true, it->second.left, it->second.top};
     }
-    if (it == entries_.end() || it->second.state == State::done) {
-      // First sight, or a frame handed over whose holder let it go.
-      if (it != entries_.end()) it->second = Entry{};
+    if (it == entries_.end() || it->second.state != State::making) {
+      // First sight, a listed frame not made yet (it goes ahead of the list), or a frame
+      // handed over whose holder let it go.
+      if (it != entries_.end() && it->second.state == State::done) it->second = Entry{};
       queueLocked(key, seen_);
       queued = true;
     }
@@ -232,6 +233,14 @@ std::optional<SpriteLoader::Job> SpriteLoader::takeLocked(Pick pick) {
   return takeFrom(listed_);
 }
 
+double SpriteLoader::fittingScale(art::SpriteId sprite, double ppu) const {
+  if (options_.maxSide <= 0) return ppu;
+  const art::SpriteInfo& info = catalog().info(sprite);
+  const double longest = std::max({info.width, info.height, 1e-6});
+  const double fits = (options_.maxSide - 1) / longest;
+  return ppu > fits ? std::max(fits, 0.05) : ppu;  // the catalog's smallest scale
+}
+
 bool SpriteLoader::runOne(Pick pick) {
   std::optional<Job> job;
   {
@@ -246,8 +255,9 @@ bool SpriteLoader::runOne(Pick pick) {
   }
   const auto sprite = static_cast<art::SpriteId>(job->key >> 32);
   const auto frame = static_cast<int>(job->key & 0xffffffffu);
-  art::Image pixels = catalog().render(sprite, frame, job->ppu);
-  SpritePixels made{nullptr, job->ppu, !job->standIn};
+  const double ppu = fittingScale(sprite, job->ppu);
+  art::Image pixels = catalog().render(sprite, frame, ppu);
+  SpritePixels made{nullptr, ppu, !job->standIn};
   if (options_.crop) pixels = cropped(std::move(pixels), made.left, made.top);
   if (options_.prepare) pixels = options_.prepare(std::move(pixels));
   made.image = std::make_shared<const art::Image>(std::move(pixels));
@@ -265,7 +275,8 @@ void SpriteLoader::finish(const Job& job, SpritePixels made) {
       const auto it = entries_.find(job.key);
       if (it != entries_.end() && it->second.state == State::making) {
         bytes_ += made.image->rgba.size();
-        it->second = Entry{State::done, std::move(made.image), ++clock_, made.left, made.top};
+        it->second =
+            Entry{State::done, std::move(made.image), ++clock_, made.left, made.top, made.ppu};
         evictLocked();
       }
     }
@@ -320,7 +331,7 @@ std::vector<SpritePixels> SpriteLoader::waitFor(std::span<const SpriteFrameKey> 
       }
       if (it != entries_.end() && it->second.state == State::done) {
         it->second.lastUse = ++clock_;
-        out[i] = {it->second.image, ppu_, true, it->second.left, it->second.top};
+        out[i] = {it->second.image, it->second.ppu, true, it->second.left, it->second.top};
         --left;
       } else if (it == entries_.end() || it->second.state == State::queued) {
         queueLocked(keys[i], urgent_);

@@ -70,6 +70,9 @@ class SpriteLoader {
     // Keeps only the box of a frame's visible pixels (an attack pose's reach is mostly
     // clear), for backends that place the image themselves by SpritePixels::left and top.
     bool crop = false;
+    // A frame whose longest side would pass this many pixels (a backend's largest texture)
+    // is made at the largest scale that fits, and drawn stretched; 0: no limit.
+    int maxSide = 0;
   };
   // Runs a task on several threads at once and returns when all have returned (the shape
   // of WorkerPool::run), so a wait can be shared out.
@@ -129,6 +132,7 @@ class SpriteLoader {
     std::shared_ptr<const art::Image> image;
     std::uint64_t lastUse = 0;
     int left = 0, top = 0;
+    double ppu = 0;  // what it was made at
   };
   struct FontEntry {
     State state = State::queued;
@@ -149,6 +153,7 @@ class SpriteLoader {
   void queueSpriteLocked(art::SpriteId sprite);
   std::optional<Job> takeLocked(Pick pick);
   bool runOne(Pick pick);  // false: nothing to take
+  double fittingScale(art::SpriteId sprite, double ppu) const;
   void finish(const Job& job, SpritePixels made);
   std::shared_ptr<const FontPixels> bake(const Job& job) const;
   void finishFont(const Job& job, std::shared_ptr<const FontPixels> pixels);

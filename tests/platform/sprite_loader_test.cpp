@@ -286,7 +286,10 @@ TEST(SpriteLoader, HandedOverFramesAreDroppedAndMadeAgainOnlyWhenAsked) {
   ASSERT_GE(frames, 6);
   int made = 0;
   for (int f = 0; f < frames; ++f) made += loader.ready(coin, f) ? 1 : 0;
-  EXPECT_EQ(made, 3) << "made ahead up to the budget, then paused";
+  // Made ahead until the room ran out (the loader's thread and this one may each have
+  // taken one as it did), then paused.
+  EXPECT_GE(made, 3);
+  EXPECT_LE(made, 4);
   ASSERT_TRUE(loader.get(coin, 0).full);
   loader.handOver(coin, 0);
   EXPECT_FALSE(loader.ready(coin, 0));
@@ -296,6 +299,15 @@ TEST(SpriteLoader, HandedOverFramesAreDroppedAndMadeAgainOnlyWhenAsked) {
   EXPECT_FALSE(loader.get(coin, 0).full);  // its holder let it go and asks again
   loader.waitUntilIdle();
   EXPECT_TRUE(loader.ready(coin, 0));
+  // A listed frame still waiting for room is made once it is drawn.
+  int waiting = -1;
+  for (int f = frames - 1; f > 0 && waiting < 0; --f) {
+    if (!loader.ready(coin, f)) waiting = f;
+  }
+  ASSERT_GT(waiting, 0);
+  EXPECT_FALSE(loader.get(coin, waiting).full);
+  loader.waitUntilIdle();
+  EXPECT_TRUE(loader.ready(coin, waiting));
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ std::size_t screenBytes(SDL_Renderer* r) {
   return static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
 }
 
+// The renderer's largest texture side; 0 when it does not say.
+int maxTextureSide(SDL_Renderer* r) {
+  SDL_RendererInfo ri{};
+  if (!r || SDL_GetRendererInfo(r, &ri) != 0) return 0;
+  return std::max(0, std::min(ri.max_texture_width, ri.max_texture_height));
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
@@ -87,7 +94,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
             bleedEdges(img);
             return img;
           },
-          0.5, std::max(kMinLoaderBytes, kLoaderScreens * screenBytes(renderer)), true})) {}
+          0.5, std::max(kMinLoaderBytes, kLoaderScreens * screenBytes(renderer)), true,
+          maxTextureSide(renderer)})) {}
 
 SdlRenderer::~SdlRenderer() {
   deviceReset();
@@ -222,12 +230,7 @@ const SdlRenderer::SpriteFrame* SdlRenderer::spriteFrame(art::SpriteId id, int f
 }
 
 bool SdlRenderer::fits(const art::Image& img) {
-  if (maxTexture_ < 0) {
-    SDL_RendererInfo ri{};
-    const bool known = SDL_GetRendererInfo(r_, &ri) == 0;
-    const int side = known ? std::min(ri.max_texture_width, ri.max_texture_height) : 0;
-    maxTexture_ = side > 0 ? side : 0;  // 0: no limit
-  }
+  if (maxTexture_ < 0) maxTexture_ = maxTextureSide(r_);  // 0: no limit
   return maxTexture_ == 0 || std::max(img.width, img.height) <= maxTexture_;
 }
 
