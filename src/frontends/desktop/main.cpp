@@ -29,7 +29,6 @@ void returnFreedPicturesToTheSystem() {
 
 int run(int argc, char** argv) {
   using namespace hop::app;
-  returnFreedPicturesToTheSystem();
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = parseOptions(args);
   if (auto* error = std::get_if<std::string>(&parsed)) {
@@ -53,6 +52,8 @@ int run(int argc, char** argv) {
     case Mode::desktop:
       break;
   }
+  // Only the long-lived game: short runs are faster reusing what they freed.
+  returnFreedPicturesToTheSystem();
   hop::platform::DesktopOptions desktop;
   desktop.saveDir = o.saveDir;
   desktop.fullscreen = o.fullscreen;
