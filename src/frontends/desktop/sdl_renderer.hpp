@@ -74,7 +74,7 @@ class SdlRenderer : public Renderer {
     SDL_Rect view{};  // where the virtual screen sat in it
   };
 
-  Texture upload(const art::Image& img, bool bleed);
+  Texture upload(const art::Image& img);
   void destroy(Texture& t);
   bool ensureTargets(int w, int h);
   const SpriteFrame* spriteFrame(art::SpriteId id, int frame);
