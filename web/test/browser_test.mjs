@@ -214,6 +214,8 @@ async function checkAudio(page) {
   const audio = await page.evaluate(() => window.hoplite.audio());
   check('the mixer plays through WebAudio',
         (audio.state === 'running' && audio.blocks > 0) || JSON.stringify(audio));
+  check('the sound goes through an AudioWorklet, not the deprecated ScriptProcessor',
+        audio.path === 'worklet' || JSON.stringify(audio));
 }
 
 const kSaved = { file: 'browser_test.ini', section: 'test', key: 'value' };
