@@ -4,7 +4,8 @@
 //   hoplite.dump()       the headless runner's state dump of the last frame, parsed
 //   hoplite.zones()      the scene's touch zones in virtual-screen units
 //   hoplite.geometry()   where the virtual screen sits on the page, in CSS pixels
-//   hoplite.stats()      frame counters and costs; hoplite.audio(): the sound's state
+//   hoplite.stats()      frame counters and costs; hoplite.audio(): the sound's state;
+//   hoplite.canvas()     the pictures the canvas keeps and how many were ever uploaded
 //   hoplite.writeSetting(file, section, key, value) / readSetting(file, section, key, fallback)
 //   hoplite.saved()      resolves once every write so far is in the browser's storage
 // The address picks the start: ?scene=NAME&seed=N&renderer=canvas|soft.
@@ -58,6 +59,7 @@
     geometry: () => JSON.parse(call('hoplite_geometry', 'string')),
     stats: () => JSON.parse(call('hoplite_stats', 'string')),
     audio: () => (game ? game.hopAudio.info() : { state: 'none' }),
+    canvas: () => (game ? game.hopCanvas.counts() : {}),
     storage: () => (game ? game.hopStorage.info() : {}),
     writeSetting: (file, section, key, value) =>
       call('hoplite_write_setting', 'number', ['string', 'string', 'string', 'number'],

@@ -3,7 +3,8 @@
 // display frame (the desktop's loop, the browser's requestAnimationFrame), whatever the
 // display's refresh rate. A long stall is dropped, not caught up: at most
 // StepClock::kMaxCatchUp steps run per call. Of the steps run in one call only the last draws;
-// the others draw nothing, but a snapshot taken in one still gets the picture on show.
+// the others draw nothing, but a snapshot taken in one still gets the picture on show, and a
+// scene started in one still hands its sprite list to the renderer.
 #include <functional>
 
 #include "engine/runtime.hpp"
@@ -41,6 +42,10 @@ class FrameDriver {
     explicit SkipRenderer(platform::Renderer& real) : real_(real) {}
     platform::SnapshotId snapshot() override { return real_.snapshot(); }
     void freeSnapshot(platform::SnapshotId id) override { real_.freeSnapshot(id); }
+    // A scene that starts in a step that draws nothing still lists its sprites.
+    void prepareSprites(std::span<const art::SpriteId> sprites) override {
+      real_.prepareSprites(sprites);
+    }
 
    private:
     platform::Renderer& real_;

@@ -40,23 +40,53 @@ double CostHistogram::percentile(double p) const {
   return max_;
 }
 
-void FrameStats::add(double updateMs, double drawMs) {
-  update_.add(updateMs);
-  draw_.add(drawMs);
+void FrameStats::Part::add(double ms, std::uint64_t frame) {
+  if (costs.count() == 0 || ms > costs.max()) maxFrame = frame;
+  costs.add(ms);
+}
+
+void FrameStats::add(double updateMs, double drawMs, std::uint64_t frame, bool sceneStart,
+                     const std::string& scene) {
+  ++frames_;
+  if (!sceneStart) {
+    update_.add(updateMs, frame);
+    draw_.add(drawMs, frame);
+    return;
+  }
+  if (startCount_ < kMaxSceneStarts) starts_[startCount_] = {scene, frame, updateMs, drawMs};
+  ++startCount_;
 }
 
 std::string FrameStats::report(double wallSeconds, std::uint64_t failedSaves) const {
-  char buf[512];
-  const std::uint64_t frames = update_.count();
-  const double fps = wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0;
-  std::snprintf(buf, sizeof buf,
-                "frames: %" PRIu64
-                "\nwall time: %.3f s\nsimulated fps: %.1f\n"
-                "update ms: median %.4f, p99 %.4f\ndraw ms: median %.4f, p99 %.4f\n"
-                "failed saves: %" PRIu64 "\n",
-                frames, wallSeconds, fps, update_.percentile(0.5), update_.percentile(0.99),
-                draw_.percentile(0.5), draw_.percentile(0.99), failedSaves);
-  return buf;
+  const double fps = wallSeconds > 0 ? static_cast<double>(frames_) / wallSeconds : 0;
+  char buf[256];
+  std::string out;
+  std::snprintf(buf, sizeof buf, "frames: %" PRIu64 "\nwall time: %.3f s\nsimulated fps: %.1f\n",
+                frames_, wallSeconds, fps);
+  out += buf;
+  const auto part = [&](const char* name, const Part& p) {
+    const CostHistogram& h = p.costs;
+    std::snprintf(buf, sizeof buf, "%s ms: median %.4f, p99 %.4f, max %.4f (frame %" PRIu64 ")\n",
+                  name, h.percentile(0.5), h.percentile(0.99), h.count() ? h.max() : 0.0,
+                  p.maxFrame);
+    out += buf;
+  };
+  part("update", update_);
+  part("draw", draw_);
+  for (std::size_t i = 0; i < std::min(startCount_, kMaxSceneStarts); ++i) {
+    const SceneStart& s = starts_[i];
+    std::snprintf(buf, sizeof buf,
+                  "scene start: %.64s at frame %" PRIu64 ": update %.4f ms, draw %.4f ms\n",
+                  s.scene.c_str(), s.frame, s.updateMs, s.drawMs);
+    out += buf;
+  }
+  if (startCount_ > kMaxSceneStarts) {
+    std::snprintf(buf, sizeof buf, "scene starts not listed: %zu\n", startCount_ - kMaxSceneStarts);
+    out += buf;
+  }
+  std::snprintf(buf, sizeof buf, "failed saves: %" PRIu64 "\n", failedSaves);
+  out += buf;
+  return out;
 }
 
 }  // namespace hop::app

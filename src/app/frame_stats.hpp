@@ -17,6 +17,7 @@ class CostHistogram {
   std::uint64_t count() const { return count_; }
   // The p-quantile (0 to 1) of the costs added; 0 when there are none.
   double percentile(double p) const;
+  double max() const { return max_; }
 
  private:
   static constexpr double kLowMs = 1e-6, kHighMs = 1e5, kStep = 1.01;
@@ -31,13 +32,33 @@ class CostHistogram {
 
 class FrameStats {
  public:
-  void add(double updateMs, double drawMs);
-  // Frames run, wall time, simulated frames per second, median and 99th percentile of the
-  // update and of the draw of one frame, and the saves that could not be written.
+  // One frame's costs; a scene's frame 0 (which builds it) is kept on a line of its own,
+  // out of the figures of the frames that play.
+  void add(double updateMs, double drawMs, std::uint64_t frame = 0, bool sceneStart = false,
+           const std::string& scene = {});
+  // Frames run, wall time, simulated frames per second; median, 99th percentile and
+  // maximum (with its frame) of the update and of the draw of one frame; each scene's
+  // frame 0; and the saves that could not be written.
   std::string report(double wallSeconds, std::uint64_t failedSaves) const;
 
  private:
-  CostHistogram update_, draw_;
+  struct Part {
+    CostHistogram costs;
+    std::uint64_t maxFrame = 0;
+    void add(double ms, std::uint64_t frame);
+  };
+  struct SceneStart {
+    std::string scene;
+    std::uint64_t frame = 0;
+    double updateMs = 0, drawMs = 0;
+  };
+  // A run that changes scene without end keeps the first ones and counts the rest.
+  static constexpr std::size_t kMaxSceneStarts = 16;
+
+  std::uint64_t frames_ = 0;
+  Part update_, draw_;
+  std::array<SceneStart, kMaxSceneStarts> starts_{};
+  std::size_t startCount_ = 0;
 };
 
 }  // namespace hop::app

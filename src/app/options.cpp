@@ -109,6 +109,9 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       if (!value(v) || !parseShot(v, o)) return "--screenshot-at needs FRAME:FILE.png";
     } else if (a == "--stats") {
       o.stats = true;
+    } else if (a == "--draw") {
+      if (!value(v) || (v != "soft" && v != "none")) return "--draw needs soft or none";
+      o.drawSoft = v == "soft";
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--renderer" && source == OptionSource::page) {
@@ -127,7 +130,7 @@ std::string usage() {
          "  hoplite --headless [--save-dir DIR] [--seed N] [--display WxH]\n"
          "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
-         "          [--screenshot-at F:FILE.png ...] [--stats]\n"
+         "          [--screenshot-at F:FILE.png ...] [--stats] [--draw none|soft]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
          "  hoplite --sound-wav NAME FILE.wav\n";

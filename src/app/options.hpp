@@ -31,6 +31,7 @@ struct Options {
   std::uint64_t dumpEvery = 0;
   std::vector<Screenshot> screenshots;
   bool stats = false;
+  bool drawSoft = false;  // --draw soft: every frame drawn by the software renderer
   bool fullscreen = false;
   bool softRenderer = false;  // the page's ?renderer=soft
   std::string outFile;        // gallery, sound WAV

@@ -7,8 +7,8 @@ namespace hop::engine {
 Runtime::Runtime(Services services, std::uint64_t seed)
     : world_(std::make_unique<World>(services, seed)) {}
 
-void Runtime::addScene(const std::string& name, SceneBuilder build) {
-  scenes_[name] = std::move(build);
+void Runtime::addScene(const std::string& name, SceneBuilder build, SceneSprites sprites) {
+  scenes_[name] = {std::move(build), std::move(sprites)};
 }
 
 bool Runtime::hasScene(const std::string& name) const {
@@ -40,9 +40,11 @@ void Runtime::stepLogic(const platform::InputFrame& input) {
     // Frame 0 of a scene: its entities are created and the picture drawn once, nothing else.
     world_->clear();
     world_->setSceneName(next);
+    sceneSprites_.clear();
     const auto it = scenes_.find(next);
     if (it != scenes_.end()) {
-      it->second(*world_);
+      it->second.build(*world_);
+      if (it->second.sprites) sceneSprites_ = it->second.sprites(*world_);
     } else {
       std::fprintf(stderr, "hoplite: no scene named '%s'\n", next.c_str());
     }
@@ -56,6 +58,7 @@ void Runtime::stepLogic(const platform::InputFrame& input) {
 }
 
 void Runtime::stepDraw(platform::Renderer& renderer) {
+  if (buildingFrame_) renderer.prepareSprites(sceneSprites_);
   world_->runDraw(renderer);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/core/map_scene.hpp"
 #include "game/core/map_table.hpp"
+#include "game/core/scene_sprites.hpp"
 
 namespace hop::game {
 
@@ -20,7 +21,9 @@ void installGame(engine::Runtime& runtime) {
     f.add("s_emitGain", world.sound().musicGain());
   });
   for (int m = 0; m < kMapCount; ++m) {
-    runtime.addScene("map:" + std::to_string(m), [m](engine::World& w) { buildMapScene(w, m); });
+    runtime.addScene(
+        "map:" + std::to_string(m), [m](engine::World& w) { buildMapScene(w, m); },
+        mapSceneSprites);
   }
 }
 

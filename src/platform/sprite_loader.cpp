@@ -1,7 +1,9 @@
 #include "platform/sprite_loader.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <system_error>
 
 namespace hop::platform {
 
@@ -15,6 +17,29 @@ double validScale(double ppu) {
   return std::isfinite(ppu) && ppu > 0 ? ppu : 1;
 }
 
+// The box of the pixels that show (one clear pixel when none does), and where it starts.
+art::Image cropped(art::Image img, int& left, int& top) {
+  int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < img.height; ++y) {
+    const std::uint8_t* row = img.at(0, y);
+    for (int x = 0; x < img.width; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x);
+      y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) x0 = y0 = x1 = y1 = 0;
+  if (x0 == 0 && y0 == 0 && x1 == img.width - 1 && y1 == img.height - 1) return img;
+  art::Image out(x1 - x0 + 1, y1 - y0 + 1);
+  if (img.empty()) return out;
+  for (int y = 0; y < out.height; ++y) {
+    const std::uint8_t* from = img.at(x0, y0 + y);
+    std::copy(from, from + static_cast<std::ptrdiff_t>(out.width) * 4, out.at(0, y));
+  }
+  left = x0, top = y0;
+  return out;
+}
+
 }  // namespace
 
 SpriteLoader::SpriteLoader(Options options)
@@ -23,7 +48,11 @@ SpriteLoader::SpriteLoader(Options options)
   if (options_.standInPpu > 0) {
     for (art::SpriteId id = 0; id < catalog().count(); ++id) standInQueue_.push_back(id);
   }
-  thread_ = std::thread(&SpriteLoader::serve, this);
+  try {
+    thread_ = std::thread(&SpriteLoader::serve, this);
+  } catch (const std::system_error&) {
+    // No threads here: the front end makes the work between frames with makeFor().
+  }
 }
 
 SpriteLoader::~SpriteLoader() {
@@ -32,7 +61,7 @@ SpriteLoader::~SpriteLoader() {
     quit_ = true;
   }
   work_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 std::uint64_t SpriteLoader::keyOf(SpriteFrameKey k) {
@@ -57,6 +86,7 @@ void SpriteLoader::setScale(double pixelsPerUnit) {
     entries_.clear();
     urgent_.clear();
     listed_.clear();
+    seen_.clear();
     bytes_ = 0;
     for (art::SpriteId id : requested_) queueSpriteLocked(id);
   }
@@ -115,9 +145,7 @@ void SpriteLoader::release(std::span<const art::SpriteId> sprites) {
 }
 
 SpritePixels SpriteLoader::standInLocked(art::SpriteId sprite) const {
-  const auto& img = standIns_[static_cast<std::size_t>(sprite)];
-  if (!img) return {};
-  return {img, options_.standInPpu, false};
+  return standIns_[static_cast<std::size_t>(sprite)];
 }
 
 SpritePixels SpriteLoader::get(art::SpriteId sprite, int frame) {
@@ -128,12 +156,15 @@ SpritePixels SpriteLoader::get(art::SpriteId sprite, int frame) {
   {
     std::lock_guard lock(mutex_);
     const auto it = entries_.find(key);
-    if (it != entries_.end() && it->second.state == State::done) {
+    if (it != entries_.end() && it->second.state == State::done && it->second.image) {
       it->second.lastUse = ++clock_;
-      return {it->second.image, ppu_, true};
+      return {it->second.image, it->second.ppu, true, it->second.left, it->second.top};
     }
-    if (it == entries_.end()) {
-      queueLocked(key, listed_);
+    if (it == entries_.end() || it->second.state != State::making) {
+      // First sight, a listed frame not made yet (it goes ahead of the list), or a frame
+      // handed over whose holder let it go.
+      if (it != entries_.end() && it->second.state == State::done) it->second = Entry{};
+      queueLocked(key, seen_);
       queued = true;
     }
     out = standInLocked(k.sprite);
@@ -146,7 +177,19 @@ bool SpriteLoader::ready(art::SpriteId sprite, int frame) const {
   const std::uint64_t key = keyOf(normalised({sprite, frame}));
   std::lock_guard lock(mutex_);
   const auto it = entries_.find(key);
-  return it != entries_.end() && it->second.state == State::done;
+  return it != entries_.end() && it->second.state == State::done && it->second.image;
+}
+
+void SpriteLoader::handOver(art::SpriteId sprite, int frame) {
+  const std::uint64_t key = keyOf(normalised({sprite, frame}));
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = entries_.find(key);
+    if (it == entries_.end() || it->second.state != State::done || !it->second.image) return;
+    bytes_ -= it->second.image->rgba.size();
+    it->second.image.reset();
+  }
+  work_.notify_all();  // room for listed frames again
 }
 
 bool SpriteLoader::idle() const {
@@ -161,7 +204,8 @@ bool SpriteLoader::idleLocked() const {
       return it != entries_.end() && it->second.state == State::queued;
     });
   };
-  return making_ == 0 && standInQueue_.empty() && !pending(urgent_) && !pending(listed_);
+  return making_ == 0 && standInQueue_.empty() && !fontQueuedLocked() && !pending(urgent_) &&
+         !pending(seen_) && (!listedRoomLocked() || !pending(listed_));
 }
 
 std::optional<SpriteLoader::Job> SpriteLoader::takeLocked(Pick pick) {
@@ -178,12 +222,23 @@ std::optional<SpriteLoader::Job> SpriteLoader::takeLocked(Pick pick) {
   };
   if (auto job = takeFrom(urgent_)) return job;
   if (pick == Pick::urgent) return std::nullopt;
+  if (auto job = takeFontLocked()) return job;
   if (!standInQueue_.empty()) {
     const art::SpriteId id = standInQueue_.front();
     standInQueue_.pop_front();
     return Job{static_cast<std::uint64_t>(id) << 32, true, options_.standInPpu, generation_};
   }
+  if (auto job = takeFrom(seen_)) return job;
+  if (!listedRoomLocked()) return std::nullopt;
   return takeFrom(listed_);
+}
+
+double SpriteLoader::fittingScale(art::SpriteId sprite, double ppu) const {
+  if (options_.maxSide <= 0) return ppu;
+  const art::SpriteInfo& info = catalog().info(sprite);
+  const double longest = std::max({info.width, info.height, 1e-6});
+  const double fits = (options_.maxSide - 1) / longest;
+  return ppu > fits ? std::max(fits, 0.05) : ppu;  // the catalog's smallest scale
 }
 
 bool SpriteLoader::runOne(Pick pick) {
@@ -194,25 +249,34 @@ bool SpriteLoader::runOne(Pick pick) {
     if (!job) return false;
     ++making_;
   }
+  if (job->font >= 0) {
+    finishFont(*job, bake(*job));
+    return true;
+  }
   const auto sprite = static_cast<art::SpriteId>(job->key >> 32);
   const auto frame = static_cast<int>(job->key & 0xffffffffu);
-  art::Image pixels = catalog().render(sprite, frame, job->ppu);
+  const double ppu = fittingScale(sprite, job->ppu);
+  art::Image pixels = catalog().render(sprite, frame, ppu);
+  SpritePixels made{nullptr, ppu, !job->standIn};
+  if (options_.crop) pixels = cropped(std::move(pixels), made.left, made.top);
   if (options_.prepare) pixels = options_.prepare(std::move(pixels));
-  finish(*job, std::make_shared<const art::Image>(std::move(pixels)));
+  made.image = std::make_shared<const art::Image>(std::move(pixels));
+  finish(*job, std::move(made));
   return true;
 }
 
-void SpriteLoader::finish(const Job& job, std::shared_ptr<const art::Image> image) {
+void SpriteLoader::finish(const Job& job, SpritePixels made) {
   {
     std::lock_guard lock(mutex_);
     --making_;
     if (job.standIn) {
-      standIns_[static_cast<std::size_t>(job.key >> 32)] = std::move(image);
+      standIns_[static_cast<std::size_t>(job.key >> 32)] = std::move(made);
     } else if (job.generation == generation_) {
       const auto it = entries_.find(job.key);
       if (it != entries_.end() && it->second.state == State::making) {
-        bytes_ += image->rgba.size();
-        it->second = Entry{State::done, std::move(image), ++clock_};
+        bytes_ += made.image->rgba.size();
+        it->second =
+            Entry{State::done, std::move(made.image), ++clock_, made.left, made.top, made.ppu};
         evictLocked();
       }
     }
@@ -224,7 +288,7 @@ void SpriteLoader::evictLocked() {
   if (bytes_ <= options_.budgetBytes) return;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> byUse;  // last use, key
   for (const auto& [key, e] : entries_) {
-    if (e.state == State::done) byUse.emplace_back(e.lastUse, key);
+    if (e.state == State::done && e.image) byUse.emplace_back(e.lastUse, key);
   }
   std::sort(byUse.begin(), byUse.end());
   // Down to three quarters, so a full cache is not sorted again on every new frame.
@@ -262,9 +326,12 @@ std::vector<SpritePixels> SpriteLoader::waitFor(std::span<const SpriteFrameKey> 
     for (std::size_t i = 0; i < keys.size(); ++i) {
       if (out[i].image) continue;
       const auto it = entries_.find(keys[i]);
+      if (it != entries_.end() && it->second.state == State::done && !it->second.image) {
+        it->second = Entry{};  // handed over and let go: made again
+      }
       if (it != entries_.end() && it->second.state == State::done) {
         it->second.lastUse = ++clock_;
-        out[i] = {it->second.image, ppu_, true};
+        out[i] = {it->second.image, it->second.ppu, true, it->second.left, it->second.top};
         --left;
       } else if (it == entries_.end() || it->second.state == State::queued) {
         queueLocked(keys[i], urgent_);
@@ -290,12 +357,26 @@ void SpriteLoader::waitUntilIdle(const Parallel& parallel) {
   made_.wait(lock, [&] { return idleLocked(); });
 }
 
+bool SpriteLoader::makeFor(double milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::duration<double, std::milli>(milliseconds);
+  do {
+    if (!runOne(Pick::any)) {
+      std::lock_guard lock(mutex_);
+      if (idleLocked()) return false;
+    }
+  } while (Clock::now() < until);
+  std::lock_guard lock(mutex_);
+  return !idleLocked();
+}
+
 void SpriteLoader::serve() {
   for (;;) {
     {
       std::unique_lock lock(mutex_);
       work_.wait(lock, [&] {
-        return quit_ || !standInQueue_.empty() || !urgent_.empty() || !listed_.empty();
+        return quit_ || !standInQueue_.empty() || !urgent_.empty() || !seen_.empty() ||
+               (!listed_.empty() && listedRoomLocked()) || fontQueuedLocked();
       });
       if (quit_) return;
     }

@@ -89,6 +89,21 @@ TEST(FrameDriver, ASnapshotTakenInASkippedStepComesFromTheRealRenderer) {
   EXPECT_EQ(run.harness.renderer.liveSnapshots().size(), 3u);
 }
 
+// A scene started in a catch-up step that draws nothing still lists its sprites to the real
+// renderer.
+TEST(FrameDriver, ASceneStartedInASkippedStepListsItsSpritesToTheRealRenderer) {
+  DriverRun run;
+  const std::vector<art::SpriteId> sprites{3, 5};
+  run.harness.runtime.addScene(
+      "next", [](engine::World&) {}, [&](const engine::World&) { return sprites; });
+  run.recorder->onUpdate = [](Recorder& r) { r.world().changeScene("next"); };
+  ASSERT_EQ(run.advance(3 * kStep), 3);  // the second step builds the next scene
+  // The first scene lists nothing; the next one's list replaces it.
+  ASSERT_EQ(run.harness.renderer.prepared().size(), 2u);
+  EXPECT_TRUE(run.harness.renderer.prepared()[0].empty());
+  EXPECT_EQ(run.harness.renderer.prepared()[1], sprites);
+}
+
 TEST(FrameDriver, ReportsEachStepsCostAndWhetherItDrew) {
   DriverRun run;
   std::vector<FrameDriver::StepCost> costs;

@@ -62,11 +62,36 @@ TEST(FrameStats, CostsOutsideTheRangeCountAtItsEnds) {
 
 TEST(FrameStats, ReportGivesFramesRateCostsAndFailedSaves) {
   FrameStats s;
-  for (int i = 0; i < 3; ++i) s.add(0.5, 0.25);
+  for (int i = 0; i < 3; ++i) s.add(0.5, 0.25, static_cast<std::uint64_t>(i + 1));
   EXPECT_EQ(s.report(2, 4),
             "frames: 3\nwall time: 2.000 s\nsimulated fps: 1.5\n"
-            "update ms: median 0.5000, p99 0.5000\ndraw ms: median 0.2500, p99 0.2500\n"
+            "update ms: median 0.5000, p99 0.5000, max 0.5000 (frame 1)\n"
+            "draw ms: median 0.2500, p99 0.2500, max 0.2500 (frame 1)\n"
             "failed saves: 4\n");
+}
+
+// A scene's frame 0 builds it and makes its art: it stands on a line of its own and never
+// hides the slowest frame of play, which is named by its frame number.
+TEST(FrameStats, SceneStartsStandApartAndTheSlowestFrameIsNamed) {
+  FrameStats s;
+  s.add(40, 90, 0, true, "map:0");
+  s.add(0.5, 1, 1);
+  s.add(0.75, 3, 2);
+  s.add(2, 1.5, 3);
+  s.add(30, 70, 4, true, "map:1");
+  s.add(0.5, 1, 5);
+  const std::string r = s.report(1, 0);
+  for (const char* line :
+       {"frames: 6\n", ", max 2.0000 (frame 3)\ndraw ms: ", ", max 3.0000 (frame 2)\nscene start",
+        "\nscene start: map:0 at frame 0: update 40.0000 ms, draw 90.0000 ms\n"
+        "scene start: map:1 at frame 4: update 30.0000 ms, draw 70.0000 ms\nfailed saves: 0\n"}) {
+    EXPECT_NE(r.find(line), std::string::npos) << line << " not in\n" << r;
+  }
+  // However many scenes a run goes through, the figures take the same memory.
+  FrameStats many;
+  for (std::uint64_t f = 0; f < 100; ++f) many.add(1, 1, f, true, "map:2");
+  const std::string report = many.report(1, 0);
+  EXPECT_NE(report.find("scene starts not listed: 84\n"), std::string::npos) << report;
 }
 
 }  // namespace

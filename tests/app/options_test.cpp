@@ -22,7 +22,7 @@ TEST(Options, HeadlessRunWithEverySetting) {
       {"--headless", "--save-dir",      "/tmp/s",   "--seed",    "9",      "--display",
        "1024x768",   "--scene",         "map:3",    "--input",   "in.txt", "--frames",
        "120",        "--dump",          "d.jsonl",  "--dump-at", "1,5,9",  "--screenshot-at",
-       "30:a.png",   "--screenshot-at", "60:b.png", "--stats"});
+       "30:a.png",   "--screenshot-at", "60:b.png", "--stats",   "--draw", "soft"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
   const Options& o = std::get<Options>(parsed);
   EXPECT_EQ(o.mode, Mode::headless);
@@ -38,6 +38,9 @@ TEST(Options, HeadlessRunWithEverySetting) {
   EXPECT_EQ(o.screenshots[1].frame, 60u);
   EXPECT_EQ(o.screenshots[1].file, "b.png");
   EXPECT_TRUE(o.stats);
+  EXPECT_TRUE(o.drawSoft);
+  EXPECT_FALSE(std::get<Options>(parseOptions({"--headless"})).drawSoft) << "none by default";
+  EXPECT_FALSE(std::get<Options>(parseOptions({"--draw", "soft", "--draw", "none"})).drawSoft);
 }
 
 TEST(Options, DumpEveryN) {
@@ -60,6 +63,8 @@ TEST(Options, BadArgumentsSayWhatIsWrong) {
                                                      {"--screenshot-at", "x.png"},
                                                      {"--screenshot-at", "5:"},
                                                      {"--seed", "-1"},
+                                                     {"--draw"},
+                                                     {"--draw", "gpu"},
                                                      {"--bogus"},
                                                      {"--gallery-anim", "only"}};
   for (const auto& args : bad) {

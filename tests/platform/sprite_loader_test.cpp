@@ -207,5 +207,108 @@ TEST(SpriteLoader, ManyThreadsAskingAtOnceGetTheSamePixels) {
   EXPECT_TRUE(loader.idle());
 }
 
+// Fonts are baked off the frame at their own scale: the same atlas a renderer would bake in
+// place, through the same prepare step, and a new scale bakes them again.
+TEST(SpriteLoader, FontsAreBakedAtTheFontScaleThroughPrepare) {
+  if (!art::FontAtlas::bake(art::Font::title, 1)) GTEST_SKIP() << "DejaVu fonts missing";
+  SpriteLoader loader(options(1));
+  EXPECT_FALSE(loader.waitForFont(art::Font::title)) << "no font scale, no fonts";
+  for (const double ppu : {1.5, 2.25}) {
+    SCOPED_TRACE(ppu);
+    loader.setFontScale(ppu);
+    loader.waitUntilIdle();  // every font, without anyone asking for one
+    for (const art::Font f : {art::Font::title, art::Font::body}) {
+      const std::shared_ptr<const FontPixels> made = loader.font(f);
+      ASSERT_TRUE(made);
+      const std::optional<art::FontAtlas> expected = art::FontAtlas::bake(f, ppu);
+      EXPECT_EQ(made->atlas.pixelsPerUnit(), expected->pixelsPerUnit());
+      EXPECT_EQ(made->image->rgba, inverted(expected->image()).rgba);
+      EXPECT_EQ(made->atlas.measure("Sparta"), expected->measure("Sparta"));
+    }
+  }
+  loader.setFontScale(3);
+  EXPECT_FALSE(loader.font(art::Font::title) &&
+               loader.font(art::Font::title)->atlas.pixelsPerUnit() != 3)
+      << "an atlas of the old scale is never handed out";
+  const std::shared_ptr<const FontPixels> waited = loader.waitForFont(art::Font::title);
+  ASSERT_TRUE(waited);
+  EXPECT_EQ(waited->atlas.pixelsPerUnit(), 3);
+}
+
+// A cropped frame is the box of its visible pixels: put back at its left and top it gives
+// the whole frame, and nothing visible lies outside it.
+TEST(SpriteLoader, CroppedFramesKeepEveryVisiblePixelInPlace) {
+  SpriteLoader::Options o = options(1.3);
+  o.prepare = {};
+  o.crop = true;
+  SpriteLoader loader(o);
+  const art::SpriteId attack = named("spr_normAttTop");
+  const std::vector<SpriteFrameKey> keys{{attack, 0}, {attack, 7}, {named("spr_coin"), 2}};
+  const std::vector<SpritePixels> made = loader.waitFor(keys);
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    SCOPED_TRACE(k);
+    const art::Image whole = catalog().render(keys[k].sprite, keys[k].frame, 1.3);
+    const art::Image& part = *made[k].image;
+    ASSERT_GE(made[k].left, 0);
+    ASSERT_GE(made[k].top, 0);
+    ASSERT_LE(made[k].left + part.width, whole.width);
+    ASSERT_LE(made[k].top + part.height, whole.height);
+    std::size_t visible = 0, inside = 0;
+    for (int y = 0; y < whole.height; ++y) {
+      for (int x = 0; x < whole.width; ++x) {
+        const std::uint8_t* w = whole.at(x, y);
+        const int px = x - made[k].left, py = y - made[k].top;
+        const bool in = px >= 0 && py >= 0 && px < part.width && py < part.height;
+        visible += w[3] != 0;
+        if (!in) continue;
+        inside += w[3] != 0;
+        ASSERT_TRUE(std::equal(w, w + 4, part.at(px, py))) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(inside, visible);
+  }
+  EXPECT_LT(made[0].image->rgba.size(), catalog().render(attack, 0, 1.3).rgba.size() / 2)
+      << "an attack pose is mostly clear reach";
+}
+
+// A frame handed over to its drawer costs the loader nothing and is not made again unless
+// it is asked for again; listed frames are made ahead only within the budget.
+TEST(SpriteLoader, HandedOverFramesAreDroppedAndMadeAgainOnlyWhenAsked) {
+  const art::SpriteId coin = named("spr_coin");
+  const std::size_t frameBytes = catalog().render(coin, 0, 1).rgba.size();
+  SpriteLoader::Options o = options(1);
+  o.budgetBytes = frameBytes * 4;  // three made ahead fill three quarters
+  SpriteLoader loader(o);
+  const art::SpriteId list[] = {coin};
+  loader.request(list);
+  loader.waitUntilIdle();
+  const int frames = catalog().info(coin).frames;
+  ASSERT_GE(frames, 6);
+  int made = 0;
+  for (int f = 0; f < frames; ++f) made += loader.ready(coin, f) ? 1 : 0;
+  // Made ahead until the room ran out (the loader's thread and this one may each have
+  // taken one as it did), then paused.
+  EXPECT_GE(made, 3);
+  EXPECT_LE(made, 4);
+  ASSERT_TRUE(loader.get(coin, 0).full);
+  loader.handOver(coin, 0);
+  EXPECT_FALSE(loader.ready(coin, 0));
+  loader.waitUntilIdle();  // the room it left goes to the next listed frame
+  EXPECT_TRUE(loader.ready(coin, 3));
+  EXPECT_FALSE(loader.ready(coin, 0)) << "not made again unasked";
+  EXPECT_FALSE(loader.get(coin, 0).full);  // its holder let it go and asks again
+  loader.waitUntilIdle();
+  EXPECT_TRUE(loader.ready(coin, 0));
+  // A listed frame still waiting for room is made once it is drawn.
+  int waiting = -1;
+  for (int f = frames - 1; f > 0 && waiting < 0; --f) {
+    if (!loader.ready(coin, f)) waiting = f;
+  }
+  ASSERT_GT(waiting, 0);
+  EXPECT_FALSE(loader.get(coin, waiting).full);
+  loader.waitUntilIdle();
+  EXPECT_TRUE(loader.ready(coin, waiting));
+}
+
 }  // namespace
 }  // namespace hop::platform

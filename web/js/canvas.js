@@ -1,8 +1,10 @@
 // Linked into the module (--pre-js): the canvas side of the browser renderer. Pictures and
 // snapshots are kept here by id; flush() paints one frame's command list, which
-// src/frontends/web/canvas_renderer.cpp writes as doubles in the module's memory.
+// src/frontends/web/canvas_renderer.cpp writes as doubles in the module's memory. A picture
+// is made once: painted into a canvas, which stands in until its ImageBitmap is ready.
 Module.hopCanvas = (function () {
-  const pictures = new Map(); // id -> { canvas, tints: Map(rgb -> canvas) | null }
+  const pictures = new Map(); // id -> { image: canvas or ImageBitmap, tints: Map | null }
+  let uploads = 0;
   const snapshots = new Map(); // id -> canvas
   const colours = new Map(); // packed 0xRRGGBB -> CSS colour
   const kMaxTints = 8;
@@ -43,11 +45,11 @@ Module.hopCanvas = (function () {
 
   // The picture multiplied by a colour, kept for the next time it is asked for.
   function tinted(pic, rgb) {
-    if (rgb === 0xffffff) return pic.canvas;
+    if (rgb === 0xffffff) return pic.image;
     if (!pic.tints) pic.tints = new Map();
     let c = pic.tints.get(rgb);
     if (c) return c;
-    const src = pic.canvas;
+    const src = pic.image;
     c = makeCanvas(src.width, src.height);
     const t = c.getContext('2d');
     t.drawImage(src, 0, 0);
@@ -73,6 +75,11 @@ Module.hopCanvas = (function () {
   }
 
   function paint(c, f, start, end) {
+    // The context's state is set only when a command changes it.
+    let alpha = -1, fill = -1, plain = false;
+    const setAlpha = (a) => { if (a !== alpha) { c.globalAlpha = a; alpha = a; } };
+    const setFill = (rgb) => { if (rgb !== fill) { c.fillStyle = colour(rgb); fill = rgb; } };
+    const untransformed = () => { if (!plain) { c.setTransform(1, 0, 0, 1, 0, 0); plain = true; } };
     let i = start;
     while (i < end) {
       switch (f[i]) {
@@ -80,7 +87,8 @@ Module.hopCanvas = (function () {
           const pic = pictures.get(f[i + 1]);
           if (pic && f[i + 12] > 0) {
             c.setTransform(f[i + 6], f[i + 7], f[i + 8], f[i + 9], f[i + 10], f[i + 11]);
-            c.globalAlpha = f[i + 12];
+            plain = false;
+            setAlpha(f[i + 12]);
             c.drawImage(tinted(pic, f[i + 13]), f[i + 2], f[i + 3], f[i + 4], f[i + 5],
                         0, 0, f[i + 4], f[i + 5]);
           }
@@ -88,16 +96,16 @@ Module.hopCanvas = (function () {
           break;
         }
         case 2: // fill: x y w h, colour, alpha
-          c.setTransform(1, 0, 0, 1, 0, 0);
-          c.globalAlpha = f[i + 6];
-          c.fillStyle = colour(f[i + 5]);
+          untransformed();
+          setAlpha(f[i + 6]);
+          setFill(f[i + 5]);
           c.fillRect(f[i + 1], f[i + 2], f[i + 3], f[i + 4]);
           i += 7;
           break;
         case 3: // round: l t r b, radius, colour, alpha
-          c.setTransform(1, 0, 0, 1, 0, 0);
-          c.globalAlpha = f[i + 7];
-          c.fillStyle = colour(f[i + 6]);
+          untransformed();
+          setAlpha(f[i + 7]);
+          setFill(f[i + 6]);
           roundRectPath(c, f[i + 1], f[i + 2], f[i + 3], f[i + 4], f[i + 5]);
           c.fill();
           i += 8;
@@ -105,8 +113,8 @@ Module.hopCanvas = (function () {
         case 4: { // snapshot: id, x y w h, alpha
           const s = snapshots.get(f[i + 1]);
           if (s) {
-            c.setTransform(1, 0, 0, 1, 0, 0);
-            c.globalAlpha = f[i + 6];
+            untransformed();
+            setAlpha(f[i + 6]);
             c.drawImage(s, f[i + 2], f[i + 3], f[i + 4], f[i + 5]);
           }
           i += 7;
@@ -120,11 +128,21 @@ Module.hopCanvas = (function () {
 
   return {
     upload(id, ptr, w, h) {
+      ++uploads;
       const c = makeCanvas(w, h);
       c.getContext('2d').putImageData(pixels(ptr, w, h), 0, 0);
-      pictures.set(id, { canvas: c, tints: null });
+      const pic = { image: c, tints: null };
+      pictures.set(id, pic);
+      if (typeof createImageBitmap === 'function') {
+        createImageBitmap(c).then((bitmap) => {
+          if (pictures.get(id) === pic) pic.image = bitmap; // the canvas goes
+          else bitmap.close(); // freed meanwhile
+        }, () => {}); // the canvas stays
+      }
     },
     free(id) {
+      const pic = pictures.get(id);
+      if (pic && pic.image.close) pic.image.close();
       pictures.delete(id);
     },
     flush(ptr, count, clear, vx, vy, vw, vh) {
@@ -146,6 +164,7 @@ Module.hopCanvas = (function () {
       paint(c, HEAPF64, ptr >> 3, (ptr >> 3) + count);
       c.restore();
       c.globalAlpha = 1;
+      c.setTransform(1, 0, 0, 1, 0, 0);
     },
     snapshot(id, x, y, w, h) {
       const s = makeCanvas(w, h);
@@ -171,7 +190,7 @@ Module.hopCanvas = (function () {
       if (c.height !== h) c.height = h;
     },
     counts() {
-      return { pictures: pictures.size, snapshots: snapshots.size };
+      return { pictures: pictures.size, snapshots: snapshots.size, uploads };
     },
   };
 })();

@@ -143,15 +143,19 @@ async function checkScreenshot(context, page, outDir) {
 
 async function measureFrameRate(page) {
   const first = await page.evaluate(() => window.hoplite.stats());
+  const firstCanvas = await page.evaluate(() => window.hoplite.canvas());
   const t0 = Date.now();
   await page.waitForTimeout(3000);
   const last = await page.evaluate(() => window.hoplite.stats());
+  const lastCanvas = await page.evaluate(() => window.hoplite.canvas());
   const seconds = (Date.now() - t0) / 1000;
   const fps = (last.pictures - first.pictures) / seconds;
   const steps = (last.steps - first.steps) / seconds;
+  const uploads = ((lastCanvas.uploads || 0) - (firstCanvas.uploads || 0)) / seconds;
   console.log(`frame rate: ${fps.toFixed(1)} pictures/s, ${steps.toFixed(1)} logic steps/s ` +
               `(${last.renderer} renderer; median draw ${last.drawMsMedian.toFixed(2)} ms, ` +
-              `logic ${last.logicMsMedian.toFixed(2)} ms)`);
+              `logic ${last.logicMsMedian.toFixed(2)} ms; ${uploads.toFixed(1)} pictures ` +
+              `uploaded/s, ${lastCanvas.pictures} kept)`);
   check('the logic runs at 60 steps per second', (steps > 50 && steps < 70) || `${steps.toFixed(1)}`);
   check('the picture keeps up (at least 20 pictures per second)', fps >= 20 || `${fps.toFixed(1)}`);
   return fps;
@@ -210,6 +214,8 @@ async function checkAudio(page) {
   const audio = await page.evaluate(() => window.hoplite.audio());
   check('the mixer plays through WebAudio',
         (audio.state === 'running' && audio.blocks > 0) || JSON.stringify(audio));
+  check('the sound goes through an AudioWorklet, not the deprecated ScriptProcessor',
+        audio.path === 'worklet' || JSON.stringify(audio));
 }
 
 const kSaved = { file: 'browser_test.ini', section: 'test', key: 'value' };

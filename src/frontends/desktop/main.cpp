@@ -12,7 +12,20 @@
 #include "frontends/desktop/sdl_app.hpp"
 #include "frontends/headless/headless.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Sprite frames are made on the loader's thread and freed on the game's once uploaded: in
+// glibc's default tuning the freed blocks stay in that thread's arena, tens of megabytes
+// the process never gives back. Large blocks mapped on their own go back when freed.
+void returnFreedPicturesToTheSystem() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
+}
 
 int run(int argc, char** argv) {
   using namespace hop::app;
@@ -39,6 +52,8 @@ int run(int argc, char** argv) {
     case Mode::desktop:
       break;
   }
+  // Only the long-lived game: short runs are faster reusing what they freed.
+  returnFreedPicturesToTheSystem();
   hop::platform::DesktopOptions desktop;
   desktop.saveDir = o.saveDir;
   desktop.fullscreen = o.fullscreen;

@@ -9,39 +9,11 @@ namespace hop::platform {
 
 namespace {
 
-constexpr double kRescaleDrift = 0.15;             // re-rasterise past this change
-constexpr std::size_t kSpriteBudget = 256u << 20;  // bytes of sprite textures kept
-constexpr double kMinPpu = 0.05, kMaxPpu = 16.0;   // the catalog's own limits
-
+constexpr double kRescaleDrift = 0.15;            // re-rasterise past this change
+constexpr double kMinPpu = 0.05, kMaxPpu = 16.0;  // the catalog's own limits
 Uint8 alphaByte(double alpha) {
   if (!std::isfinite(alpha) || alpha <= 0) return 0;
   return static_cast<Uint8>(std::lround(std::min(alpha, 1.0) * 255));
-}
-
-// Gives fully transparent pixels the colour of their visible neighbours, so linear filtering
-// does not pull a dark fringe in from around a sprite's edge.
-void bleedEdges(art::Image& img) {
-  const art::Image src = img;
-  for (int y = 0; y < img.height; ++y) {
-    for (int x = 0; x < img.width; ++x) {
-      if (src.at(x, y)[3] != 0) continue;
-      int r = 0, g = 0, b = 0, n = 0;
-      for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= img.width || ny >= img.height) continue;
-          const std::uint8_t* p = src.at(nx, ny);
-          if (p[3] == 0) continue;
-          r += p[0], g += p[1], b += p[2], ++n;
-        }
-      }
-      if (n == 0) continue;
-      std::uint8_t* out = img.at(x, y);
-      out[0] = static_cast<std::uint8_t>(r / n);
-      out[1] = static_cast<std::uint8_t>(g / n);
-      out[2] = static_cast<std::uint8_t>(b / n);
-    }
-  }
 }
 
 Color mixColor(Color a, Color b, double t) {
@@ -57,8 +29,6 @@ bool finite(std::initializer_list<double> v) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {}
-
 SdlRenderer::~SdlRenderer() {
   deviceReset();
 }
@@ -70,33 +40,23 @@ void SdlRenderer::destroy(Texture& t) {
 
 void SdlRenderer::deviceReset() {
   for (Texture& t : targets_) destroy(t);
-  for (auto& [key, s] : sprites_) destroy(s.t);
-  sprites_.clear();
-  spriteBytes_ = 0;
-  for (FontTexture& f : fonts_) {
-    destroy(f.t);
-    f = {};
-  }
+  freeArt();
+  for (auto& [key, s] : standIns_) destroy(s.t);
+  standIns_.clear();
   for (auto& [id, s] : snapshots_) destroy(s.t);
   snapshots_.clear();
   haveFinished_ = false;
 }
 
-SdlRenderer::Texture SdlRenderer::upload(const art::Image& img, bool bleed) {
+SdlRenderer::Texture SdlRenderer::upload(const art::Image& img) {
   if (!r_ || img.empty() || img.rgba.size() < static_cast<std::size_t>(img.width) * img.height * 4)
     return {};
-  art::Image copy;
-  const art::Image* src = &img;
-  if (bleed) {
-    copy = img;
-    bleedEdges(copy);
-    src = &copy;
-  }
+  if (!fits(img)) return {};
   // RGBA32 names the byte order R, G, B, A in memory whatever the machine's endianness.
   SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        img.width, img.height);
   if (!tex) return {};
-  SDL_UpdateTexture(tex, nullptr, src->rgba.data(), img.width * 4);
+  SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   return {tex, img.width, img.height};
 }
@@ -132,6 +92,13 @@ void SdlRenderer::begin(double width, double height, Color clear) {
   const bool targets = ensureTargets(ow, oh);
   SDL_SetRenderTarget(r_, targets ? targets_[drawing_].tex : nullptr);
   box_ = fitLetterbox(ow, oh, width, height);
+  if (artPpu_ == 0 || scaleDrifted(artPpu_)) {
+    // Frames and fonts made for the old size go; the loader makes them again at the new one.
+    freeArt();
+    artPpu_ = std::clamp(box_.scale, kMinPpu, kMaxPpu);
+    loader_->setScale(artPpu_);
+    loader_->setFontScale(artPpu_);
+  }
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -143,54 +110,6 @@ void SdlRenderer::begin(double width, double height, Color clear) {
   // Nothing drawn past the virtual screen's edge shows in the bars.
   SDL_RenderSetClipRect(r_, &view);
   currentView_ = view;
-}
-
-const SdlRenderer::SpriteFrame* SdlRenderer::spriteFrame(art::SpriteId id, int frame) {
-  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32) |
-                            static_cast<std::uint32_t>(frame);
-  SpriteFrame& s = sprites_[key];
-  // A frame that failed to upload (asked set, no texture) is not retried every picture.
-  if (s.asked == 0 || scaleDrifted(s.asked)) {
-    if (s.t.tex) spriteBytes_ -= static_cast<std::size_t>(s.t.w) * s.t.h * 4;
-    destroy(s.t);
-    s.asked = std::clamp(box_.scale, kMinPpu, kMaxPpu);
-    s.ppu = fittingPpu(art::SpriteCatalog::instance().info(id), s.asked);
-    s.t = upload(art::SpriteCatalog::instance().render(id, frame, s.ppu), true);
-    spriteBytes_ += static_cast<std::size_t>(s.t.w) * s.t.h * 4;
-  }
-  s.used = picture_;
-  const SpriteFrame* out = &s;
-  if (spriteBytes_ > kSpriteBudget) trimSpriteCache();
-  return out;
-}
-
-double SdlRenderer::fittingPpu(const art::SpriteInfo& info, double ppu) {
-  if (maxTexture_ < 0) {
-    SDL_RendererInfo ri{};
-    const bool known = SDL_GetRendererInfo(r_, &ri) == 0;
-    const int side = known ? std::min(ri.max_texture_width, ri.max_texture_height) : 0;
-    maxTexture_ = side > 0 ? side : 0;  // 0: no limit
-  }
-  // A sprite too large for one texture is rasterised smaller and drawn stretched.
-  const double longest = std::max(info.width, info.height);
-  if (maxTexture_ > 0 && longest * ppu > maxTexture_ - 1) ppu = (maxTexture_ - 1) / longest;
-  return std::max(ppu, kMinPpu);
-}
-
-void SdlRenderer::trimSpriteCache() {
-  // Drops the frames drawn longest ago; the ones in this picture stay.
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;  // used, key
-  for (const auto& [key, s] : sprites_) {
-    if (s.used < picture_) byAge.emplace_back(s.used, key);
-  }
-  std::sort(byAge.begin(), byAge.end());
-  for (const auto& [used, key] : byAge) {
-    if (spriteBytes_ <= kSpriteBudget * 3 / 4) break;
-    SpriteFrame& s = sprites_[key];
-    spriteBytes_ -= static_cast<std::size_t>(s.t.w) * s.t.h * 4;
-    destroy(s.t);
-    sprites_.erase(key);
-  }
 }
 
 void SdlRenderer::sprite(const SpriteDraw& d) {
@@ -209,7 +128,8 @@ void SdlRenderer::sprite(const SpriteDraw& d) {
   const bool flipX = d.flip != (d.xscale < 0);
   const bool flipY = d.yscale < 0;
   const double dw = s->t.w * kx, dh = s->t.h * ky;
-  const double ox = info.originX * s->ppu * kx, oy = info.originY * s->ppu * ky;
+  const double ox = (info.originX * s->ppu - s->left) * kx;
+  const double oy = (info.originY * s->ppu - s->top) * ky;
   const SDL_FPoint center{static_cast<float>(flipX ? dw - ox : ox),
                           static_cast<float>(flipY ? dh - oy : oy)};
   const SDL_FRect dst{static_cast<float>(box_.toPixelX(d.x) - center.x),
@@ -223,26 +143,13 @@ void SdlRenderer::sprite(const SpriteDraw& d) {
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-const SdlRenderer::FontTexture* SdlRenderer::font(art::Font f) {
-  const auto i = static_cast<std::size_t>(f);
-  if (i >= fonts_.size()) return nullptr;
-  FontTexture& ft = fonts_[i];
-  if (ft.tried && !scaleDrifted(ft.ppu)) return &ft;
-  destroy(ft.t);
-  ft.ppu = std::clamp(box_.scale, kMinPpu, kMaxPpu);
-  ft.tried = true;
-  ft.atlas = art::FontAtlas::bake(f, ft.ppu);
-  if (ft.atlas) ft.t = upload(ft.atlas->image(), true);
-  return &ft;
-}
-
 void SdlRenderer::text(const TextDraw& d) {
   if (!inPicture_ || d.text.empty()) return;
   const Uint8 alpha = alphaByte(d.alpha);
   if (alpha == 0 || !finite({d.x, d.y, d.xscale, d.yscale})) return;
   const FontTexture* ft = font(d.font);
-  if (!ft || !ft->atlas || !ft->t.tex) return;
-  const art::FontAtlas& atlas = *ft->atlas;
+  if (!ft || !ft->t.tex) return;
+  const art::FontAtlas& atlas = ft->font->atlas;
   const double k = box_.scale / std::max(atlas.pixelsPerUnit(), 1e-6);
   const double sx = k * std::fabs(d.xscale), sy = k * std::fabs(d.yscale);
   const double width = atlas.measure(d.text) * sx;

@@ -1,18 +1,22 @@
 #pragma once
 // The desktop renderer on SDL_Renderer. Each picture is drawn at the output's pixel size into
 // a target texture, with the virtual screen letterboxed into it, then copied to the window.
-// Sprites and fonts are rasterised at the current pixels per unit, uploaded the first time
-// they are drawn and kept until the scale changes noticeably.
+// Sprite frames and fonts come from a SpriteLoader at the current pixels per unit, made off
+// the frame; each is uploaded once when first drawn made, and kept while the scene that
+// listed it lasts, within a budget of a few screens of pixels, or until the scale changes
+// noticeably. Until a frame is made its sprite's stand-in is drawn stretched.
 #include <SDL.h>
 
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
+#include <vector>
 
 #include "art/fonts.hpp"
 #include "platform/letterbox.hpp"
 #include "platform/renderer.hpp"
+#include "platform/sprite_loader.hpp"
 
 namespace hop::platform {
 
@@ -37,6 +41,14 @@ class SdlRenderer : public Renderer {
                     double alpha) override;
   void freeSnapshot(SnapshotId id) override;
   void end() override;
+  // The new scene's list replaces the last one: the old scene's other textures go.
+  void prepareSprites(std::span<const art::SpriteId> sprites) override;
+
+  // Live frames never wait (the default); tests ask for exact pictures.
+  void setArtPolicy(ArtPolicy policy) { policy_ = policy; }
+  // Bytes of sprite textures kept, and the most it keeps.
+  std::size_t spriteBytes() const { return spriteBytes_; }
+  std::size_t spriteBudget() const { return spriteBudget_; }
 
   // Every texture was lost (the GPU device was reset): forget them all.
   void deviceReset();
@@ -49,30 +61,33 @@ class SdlRenderer : public Renderer {
   };
   struct SpriteFrame {
     Texture t;
-    double asked = 0;        // pixels per unit the picture wanted
-    double ppu = 0;          // and the ones it was rasterised at (less if it was too big)
+    double ppu = 0;          // pixels per unit it was made at
+    int left = 0, top = 0;   // where the cropped texture lies in the whole frame
     std::uint64_t used = 0;  // picture number it was last drawn in
   };
   struct FontTexture {
-    std::optional<art::FontAtlas> atlas;
+    std::shared_ptr<const FontPixels> font;
     Texture t;
-    double ppu = 0;
-    bool tried = false;  // a failed bake is not retried until the scale changes
   };
   struct Snapshot {
     Texture t;
     SDL_Rect view{};  // where the virtual screen sat in it
   };
 
-  Texture upload(const art::Image& img, bool bleed);
+  Texture upload(const art::Image& img);
   void destroy(Texture& t);
   bool ensureTargets(int w, int h);
   const SpriteFrame* spriteFrame(art::SpriteId id, int frame);
+  const SpriteFrame* keep(std::map<std::uint64_t, SpriteFrame>& cache, std::uint64_t key,
+                          const SpritePixels& p);
+  void forget(std::map<std::uint64_t, SpriteFrame>::iterator it);
+  void freeSprite(art::SpriteId id);
+  void freeArt();
   const FontTexture* font(art::Font f);
   void trimSpriteCache();
   void fillRect(double x1, double y1, double x2, double y2, Color c, double alpha);
   bool scaleDrifted(double ppu) const;
-  double fittingPpu(const art::SpriteInfo& info, double ppu);
+  bool fits(const art::Image& img);
 
   SDL_Renderer* r_;
   std::array<Texture, 2> targets_{};  // drawn into, and the last finished picture
@@ -83,8 +98,13 @@ class SdlRenderer : public Renderer {
   SDL_Rect finishedView_{};  // and in the last finished one
   Letterbox box_;
   std::uint64_t picture_ = 0;
-  std::map<std::uint64_t, SpriteFrame> sprites_;  // key: sprite id and frame
-  std::size_t spriteBytes_ = 0;
+  std::map<std::uint64_t, SpriteFrame> sprites_;   // key: sprite id and frame
+  std::map<std::uint64_t, SpriteFrame> standIns_;  // key: sprite id
+  std::size_t spriteBytes_ = 0, spriteBudget_ = 0;
+  std::unique_ptr<SpriteLoader> loader_;
+  ArtPolicy policy_ = ArtPolicy::neverWait;
+  double artPpu_ = 0;  // the scale frames and fonts are made at; 0 before the first picture
+  std::vector<art::SpriteId> sceneSprites_;
   std::array<FontTexture, static_cast<std::size_t>(art::Font::count)> fonts_{};
   std::map<SnapshotId, Snapshot> snapshots_;
   SnapshotId nextSnapshot_ = 1;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <set>
 
 #include "app/frame_stats.hpp"
@@ -102,6 +103,12 @@ int runHeadless(const Options& o) {
   std::multimap<std::uint64_t, std::string> shots;
   for (const Screenshot& s : o.screenshots) shots.emplace(s.frame, s.file);
   platform::NullRenderer nullRenderer;
+  // One software renderer for the whole run: it draws every frame with --draw soft, else
+  // only the screenshots, and its loader makes each scene's sprites from its frame 0 on.
+  std::unique_ptr<platform::SoftRenderer> soft;
+  if (o.drawSoft || !o.screenshots.empty()) {
+    soft = std::make_unique<platform::SoftRenderer>(o.displayW, o.displayH);
+  }
   FrameStats stats;
   int status = 0;
   const auto start = Clock::now();
@@ -112,22 +119,30 @@ int runHeadless(const Options& o) {
     runtime->stepLogic(input);
     const double updateMs = msSince(t0);
     const auto t1 = Clock::now();
+    const bool sceneStart = runtime->sceneStarting();
     const auto range = shots.equal_range(f);
     if (range.first != range.second) {
-      platform::SoftRenderer soft(o.displayW, o.displayH);
-      runtime->stepDraw(soft);
+      // A screenshot waits for every frame and font it shows, so it is the same picture
+      // however far the loader has got.
+      soft->setArtPolicy(platform::ArtPolicy::waitForFull);
+      runtime->stepDraw(*soft);
       for (auto it = range.first; it != range.second; ++it) {
-        if (!platform::writePng(it->second, soft.image())) {
+        if (!platform::writePng(it->second, soft->image())) {
           std::cerr << "hoplite: cannot write the screenshot '" << it->second << "'\n";
           status = 1;
         }
       }
+    } else if (o.drawSoft) {
+      soft->setArtPolicy(platform::ArtPolicy::neverWait);  // as a live frame draws
+      runtime->stepDraw(*soft);
     } else {
+      if (soft && sceneStart) soft->prepareSprites(runtime->sceneSprites());
       runtime->stepDraw(nullRenderer);
     }
     const double drawMs = msSince(t1);
+    const std::string& sceneName = runtime->world().sceneName();
     runtime->stepEnd();
-    stats.add(updateMs, drawMs);
+    stats.add(updateMs, drawMs, f, sceneStart, sceneName);
     if (wantsDump(o, f, dumpAt)) {
       dump << dumpState(runtime->world(), runtime->world().sound().takeLog()) << '\n';
       // No dump reads the log after the last listed one.

@@ -19,9 +19,13 @@ namespace {
 // Positions are canvas pixels; colours are packed 0xRRGGBB.
 enum Op : int { kImage = 1, kFill = 2, kRound = 3, kSnapshot = 4 };
 
-constexpr double kRescaleDrift = 0.15;            // re-rasterise past this change of scale
-constexpr std::size_t kSpriteBudget = 96u << 20;  // bytes of sprite pictures kept
-constexpr std::size_t kTextBudget = 16u << 20;    // bytes of text pictures kept
+constexpr double kRescaleDrift = 0.15;  // re-rasterise past this change of scale
+// Sprite pictures kept, in screens of the canvas's pixels (the cropped frames a fight shows
+// within a few seconds), within these bounds; and the loader's frames made ahead.
+constexpr std::size_t kSpriteScreens = 10;
+constexpr std::size_t kMinSpriteBytes = 48u << 20, kMaxSpriteBytes = 160u << 20;
+constexpr std::size_t kLoaderBytes = 24u << 20;
+constexpr std::size_t kTextBudget = 16u << 20;  // bytes of text pictures kept
 constexpr std::size_t kMaxTextLines = 600;
 constexpr double kMinPpu = 0.05, kMaxPpu = 16.0;  // the catalog's own limits
 constexpr double kMaxSide = 4096;                 // phones refuse larger canvases
@@ -61,10 +65,20 @@ std::size_t bytesOf(int w, int h) {
   return static_cast<std::size_t>(w) * h * 4;
 }
 
+std::uint64_t keyOf(art::SpriteId id, int frame) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32) |
+         static_cast<std::uint32_t>(frame);
+}
+
 }  // namespace
+
+CanvasRenderer::CanvasRenderer()
+    : loader_(std::make_unique<SpriteLoader>(
+          SpriteLoader::Options{1, {}, 0.5, kLoaderBytes, true, static_cast<int>(kMaxSide)})) {}
 
 CanvasRenderer::~CanvasRenderer() {
   for (auto& [key, s] : sprites_) release(s.p);
+  for (auto& [key, s] : standIns_) release(s.p);
   for (auto& [key, t] : texts_) release(t.p);
   for (SnapshotId id : snapshots_) hop_canvas_free_snapshot(id);
 }
@@ -72,6 +86,12 @@ CanvasRenderer::~CanvasRenderer() {
 void CanvasRenderer::setOutputSize(int width, int height) {
   outW_ = std::max(1, width);
   outH_ = std::max(1, height);
+  spriteBudget_ =
+      std::clamp(kSpriteScreens * bytesOf(outW_, outH_), kMinSpriteBytes, kMaxSpriteBytes);
+}
+
+void CanvasRenderer::makeArt(double milliseconds) {
+  if (!loader_->threaded()) loader_->makeFor(milliseconds);
 }
 
 int CanvasRenderer::upload(const art::Image& img) {
@@ -100,31 +120,87 @@ void CanvasRenderer::begin(double width, double height, Color clear) {
   inPicture_ = true;
   ++picture_;
   box_ = fitLetterbox(outW_, outH_, width, height);
+  if (artPpu_ == 0 || scaleDrifted(artPpu_)) {
+    // Pictures made for the old size go; the loader makes them again at the new one.
+    freeSprites();
+    freeTexts();
+    fonts_.assign(fonts_.size(), nullptr);
+    artPpu_ = pixelsPerUnit();
+    loader_->setScale(artPpu_);
+    loader_->setFontScale(artPpu_);
+  }
   view_ = {std::round(box_.x), std::round(box_.y), std::round(box_.w), std::round(box_.h)};
   clear_ = clear;
   ops_.clear();
 }
 
-const CanvasRenderer::SpriteFrame* CanvasRenderer::spriteFrame(art::SpriteId id, int frame) {
-  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) << 32) |
-                            static_cast<std::uint32_t>(frame);
-  SpriteFrame& s = sprites_[key];
-  if (s.asked == 0 || scaleDrifted(s.asked)) {
-    spriteBytes_ -= bytesOf(s.p.w, s.p.h);
-    release(s.p);
-    const art::SpriteCatalog& catalog = art::SpriteCatalog::instance();
-    const art::SpriteInfo& info = catalog.info(id);
-    s.asked = pixelsPerUnit();
-    // A sprite too large for one picture is rasterised smaller and drawn stretched.
-    const double longest = std::max({info.width, info.height, 1e-6});
-    s.ppu = std::max(kMinPpu, std::min(s.asked, (kMaxSide - 1) / longest));
-    const art::Image img = catalog.render(id, frame, s.ppu);
-    s.p.id = upload(img);
-    if (s.p.id) s.p.w = img.width, s.p.h = img.height;
-    spriteBytes_ += bytesOf(s.p.w, s.p.h);
-  }
+const CanvasRenderer::SpriteFrame* CanvasRenderer::keep(std::map<std::uint64_t, SpriteFrame>& cache,
+                                                        std::uint64_t key, const SpritePixels& p) {
+  // Kept even when the upload fails, so a failed frame is not tried every picture.
+  SpriteFrame& s = cache[key];
+  s.p.id = upload(*p.image);
+  if (s.p.id) s.p.w = p.image->width, s.p.h = p.image->height;
+  s.ppu = p.ppu;
+  s.left = p.left, s.top = p.top;
   s.p.used = picture_;
+  if (&cache == &sprites_) spriteBytes_ += bytesOf(s.p.w, s.p.h);
   return &s;
+}
+
+const CanvasRenderer::SpriteFrame* CanvasRenderer::spriteFrame(art::SpriteId id, int frame) {
+  const std::uint64_t key = keyOf(id, frame);
+  if (const auto it = sprites_.find(key); it != sprites_.end()) {
+    it->second.p.used = picture_;
+    return &it->second;
+  }
+  const SpritePixels p = loader_->get(id, frame);
+  if (!p.image) return nullptr;  // not even a stand-in yet
+  if (p.full) {
+    const SpriteFrame* s = keep(sprites_, key, p);
+    loader_->handOver(id, frame);  // the page's picture is the only copy kept
+    return s;
+  }
+  if (const auto it = standIns_.find(keyOf(id, 0)); it != standIns_.end()) return &it->second;
+  return keep(standIns_, keyOf(id, 0), p);
+}
+
+void CanvasRenderer::forget(std::map<std::uint64_t, SpriteFrame>::iterator it) {
+  spriteBytes_ -= bytesOf(it->second.p.w, it->second.p.h);
+  release(it->second.p);
+  sprites_.erase(it);
+}
+
+void CanvasRenderer::freeSprites() {
+  while (!sprites_.empty()) forget(sprites_.begin());
+}
+
+void CanvasRenderer::freeTexts() {
+  for (auto& [key, t] : texts_) release(t.p);
+  texts_.clear();
+  textBytes_ = 0;
+}
+
+void CanvasRenderer::prepareSprites(std::span<const art::SpriteId> sprites) {
+  const auto listed = [](std::span<const art::SpriteId> list, art::SpriteId id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+  };
+  std::vector<art::SpriteId> gone, added;
+  for (art::SpriteId id : sceneSprites_) {
+    if (!listed(sprites, id)) gone.push_back(id);
+  }
+  for (art::SpriteId id : sprites) {
+    if (!listed(sceneSprites_, id)) added.push_back(id);
+  }
+  // What both scenes show keeps its pictures; what only the old one showed goes.
+  for (art::SpriteId id : gone) {
+    auto it = sprites_.lower_bound(keyOf(id, 0));
+    while (it != sprites_.end() && (it->first >> 32) == static_cast<std::uint32_t>(id)) {
+      forget(it++);
+    }
+  }
+  loader_->release(gone);
+  loader_->request(added);
+  sceneSprites_.assign(sprites.begin(), sprites.end());
 }
 
 void CanvasRenderer::pushImage(const Picture& p, const double (&m)[6], double alpha, Color tint) {
@@ -148,41 +224,26 @@ void CanvasRenderer::sprite(const SpriteDraw& d) {
   const art::SpriteInfo& info = catalog.info(id);
   const int frames = std::max(1, info.frames);
   const SpriteFrame* s = spriteFrame(id, ((d.frame % frames) + frames) % frames);
-  if (!s->p.id) return;
+  if (!s || !s->p.id) return;
   const auto [c, sn] = cosSin(d.rotation);
   // Picture pixels -> units about the origin (mirrored, scaled), turned counter-clockwise on
   // a y-down screen, then placed at the origin's pixel.
   const double sx = (d.flip ? -d.xscale : d.xscale) / s->ppu * box_.scale;
   const double sy = d.yscale / s->ppu * box_.scale;
   const double a = c * sx, b = -sn * sx, cc = sn * sy, dd = c * sy;
-  const double ox = info.originX * s->ppu, oy = info.originY * s->ppu;
+  const double ox = info.originX * s->ppu - s->left, oy = info.originY * s->ppu - s->top;
   const double m[6] = {
       a, b, cc, dd, box_.toPixelX(d.x) - a * ox - cc * oy, box_.toPixelY(d.y) - b * ox - dd * oy};
   pushImage(s->p, m, d.alpha, d.blend);
 }
 
-const CanvasRenderer::FontSlot& CanvasRenderer::font(art::Font f) {
+const FontPixels* CanvasRenderer::font(art::Font f) {
   FontSlot& slot = fonts_[std::min(static_cast<std::size_t>(f), fonts_.size() - 1)];
-  if (slot.tried && !scaleDrifted(slot.ppu)) return slot;
-  if (slot.tried) {
-    // The lines painted at the old size go with it.
-    for (auto it = texts_.begin(); it != texts_.end();) {
-      if (static_cast<art::Font>(it->first[0]) != f) {
-        ++it;
-        continue;
-      }
-      textBytes_ -= bytesOf(it->second.p.w, it->second.p.h);
-      release(it->second.p);
-      it = texts_.erase(it);
-    }
-  }
-  slot.tried = true;
-  slot.ppu = pixelsPerUnit();
-  slot.atlas = art::FontAtlas::bake(f, slot.ppu);
-  return slot;
+  if (!slot) slot = loader_->font(f);  // null until baked: the text waits a picture or two
+  return slot.get();
 }
 
-const CanvasRenderer::TextLine* CanvasRenderer::textLine(art::Font f, const FontSlot& slot,
+const CanvasRenderer::TextLine* CanvasRenderer::textLine(art::Font f, const FontPixels& font,
                                                          std::string_view text, Color c) {
   std::string key;
   key.reserve(text.size() + 4);
@@ -191,7 +252,7 @@ const CanvasRenderer::TextLine* CanvasRenderer::textLine(art::Font f, const Font
   key += text;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TextImage img = paintText(*slot.atlas, text, c);
+    TextImage img = paintText(font.atlas, text, c);
     TextLine line;
     line.left = img.left, line.top = img.top, line.advance = img.advance;
     line.p.id = upload(img.image);
@@ -206,11 +267,11 @@ const CanvasRenderer::TextLine* CanvasRenderer::textLine(art::Font f, const Font
 void CanvasRenderer::text(const TextDraw& d) {
   if (!inPicture_ || d.text.empty() || !(d.alpha > 0) || !finite({d.x, d.y, d.xscale, d.yscale}))
     return;
-  const FontSlot& slot = font(d.font);
-  if (!slot.atlas) return;
-  const TextLine* line = textLine(d.font, slot, d.text, d.color);
+  const FontPixels* f = font(d.font);
+  if (!f) return;
+  const TextLine* line = textLine(d.font, *f, d.text, d.color);
   if (!line->p.id) return;
-  const double k = box_.scale / std::max(slot.atlas->pixelsPerUnit(), 1e-6);
+  const double k = box_.scale / std::max(f->atlas.pixelsPerUnit(), 1e-6);
   const double sx = k * std::fabs(d.xscale), sy = k * std::fabs(d.yscale);
   double left = box_.toPixelX(d.x);
   if (d.align == HAlign::center) left -= line->advance * sx / 2;
@@ -288,18 +349,15 @@ void CanvasRenderer::freeSnapshot(SnapshotId id) {
 
 void CanvasRenderer::trimCaches() {
   // Drops the pictures drawn longest ago; the ones in this picture stay.
-  if (spriteBytes_ > kSpriteBudget) {
+  if (spriteBytes_ > spriteBudget_) {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;  // used, key
     for (const auto& [key, s] : sprites_) {
       if (s.p.used < picture_) byAge.emplace_back(s.p.used, key);
     }
     std::sort(byAge.begin(), byAge.end());
     for (const auto& [used, key] : byAge) {
-      if (spriteBytes_ <= kSpriteBudget * 3 / 4) break;
-      SpriteFrame& s = sprites_[key];
-      spriteBytes_ -= bytesOf(s.p.w, s.p.h);
-      release(s.p);
-      sprites_.erase(key);
+      if (spriteBytes_ <= spriteBudget_ * 3 / 4) break;
+      forget(sprites_.find(key));
     }
   }
   if (textBytes_ > kTextBudget || texts_.size() > kMaxTextLines) {

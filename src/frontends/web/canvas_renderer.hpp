@@ -1,12 +1,15 @@
 #pragma once
-// The browser renderer on a 2D canvas. Sprites are rasterised at the canvas's pixels per unit
-// and kept by the page as pictures; each line of text is painted once into a picture of its
-// own and kept while it is shown. Calls between begin() and end() are collected as a list of
-// commands and painted by the page in one go at end(), so the canvas always shows a finished
-// picture and a snapshot can copy it at any time.
+// The browser renderer on a 2D canvas. Sprite frames and fonts come from a SpriteLoader at the
+// canvas's pixels per unit, cropped to what shows; the page keeps each frame as a picture
+// made once, while the scene that listed it lasts, within a budget of a few screens of
+// pixels. The browser gives no thread, so the loader works between frames (makeArt). Until
+// a frame is made its sprite's stand-in is drawn stretched. Each line of text is painted
+// once into a picture of its own and kept while it is shown. Calls between begin() and end() are
+// collected as a list of commands and painted by the page in one go at end(), so the canvas always
+// shows a finished picture and a snapshot can copy it at any time.
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -15,12 +18,13 @@
 #include "art/fonts.hpp"
 #include "platform/letterbox.hpp"
 #include "platform/renderer.hpp"
+#include "platform/sprite_loader.hpp"
 
 namespace hop::platform {
 
 class CanvasRenderer : public Renderer {
  public:
-  CanvasRenderer() = default;
+  CanvasRenderer();
   ~CanvasRenderer() override;
   CanvasRenderer(const CanvasRenderer&) = delete;
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;
@@ -41,6 +45,11 @@ class CanvasRenderer : public Renderer {
                     double alpha) override;
   void freeSnapshot(SnapshotId id) override;
   void end() override;
+  // The new scene's list replaces the last one: the old scene's other pictures go.
+  void prepareSprites(std::span<const art::SpriteId> sprites) override;
+
+  // Makes listed and first-seen frames and fonts for about `milliseconds`, between frames.
+  void makeArt(double milliseconds);
 
  private:
   struct Picture {
@@ -50,25 +59,26 @@ class CanvasRenderer : public Renderer {
   };
   struct SpriteFrame {
     Picture p;
-    double asked = 0;  // pixels per unit the picture wanted
-    double ppu = 0;    // and the ones it was rasterised at (less when it was too big)
+    double ppu = 0;         // pixels per unit it was made at
+    int left = 0, top = 0;  // where the cropped picture lies in the whole frame
   };
   struct TextLine {
     Picture p;
     double left = 0, top = 0, advance = 0;  // atlas pixels, from paintText
   };
-  struct FontSlot {
-    std::optional<art::FontAtlas> atlas;
-    double ppu = 0;
-    bool tried = false;
-  };
+  using FontSlot = std::shared_ptr<const FontPixels>;
   struct Box {
     double x = 0, y = 0, w = 0, h = 0;
   };
 
   const SpriteFrame* spriteFrame(art::SpriteId id, int frame);
-  const FontSlot& font(art::Font f);
-  const TextLine* textLine(art::Font f, const FontSlot& slot, std::string_view text, Color c);
+  const SpriteFrame* keep(std::map<std::uint64_t, SpriteFrame>& cache, std::uint64_t key,
+                          const SpritePixels& p);
+  void forget(std::map<std::uint64_t, SpriteFrame>::iterator it);
+  void freeSprites();
+  void freeTexts();
+  const FontPixels* font(art::Font f);
+  const TextLine* textLine(art::Font f, const FontPixels& font, std::string_view text, Color c);
   int upload(const art::Image& img);
   void release(Picture& p);
   void trimCaches();
@@ -85,8 +95,12 @@ class CanvasRenderer : public Renderer {
   std::uint64_t picture_ = 0;
   std::vector<double> ops_;
   int nextPicture_ = 1;
-  std::map<std::uint64_t, SpriteFrame> sprites_;  // key: sprite id and frame
-  std::size_t spriteBytes_ = 0;
+  std::map<std::uint64_t, SpriteFrame> sprites_;   // key: sprite id and frame
+  std::map<std::uint64_t, SpriteFrame> standIns_;  // key: sprite id
+  std::size_t spriteBytes_ = 0, spriteBudget_ = 0;
+  std::unique_ptr<SpriteLoader> loader_;
+  double artPpu_ = 0;  // the scale frames and fonts are made at; 0 before the first picture
+  std::vector<art::SpriteId> sceneSprites_;
   std::unordered_map<std::string, TextLine> texts_;  // key: font, colour and text
   std::size_t textBytes_ = 0;
   std::vector<FontSlot> fonts_ = std::vector<FontSlot>(static_cast<std::size_t>(art::Font::count));

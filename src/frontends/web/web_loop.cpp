@@ -1,6 +1,7 @@
 #include "frontends/web/web_loop.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,9 @@
 namespace hop::platform {
 
 namespace {
+
+// Of a 60 Hz display frame, what art may take after the frame's own work, and at least.
+constexpr double kArtBudgetMs = 10, kMinArtMs = 2;
 
 double median(const double* costs, std::size_t count) {
   if (count == 0) return 0;
@@ -85,6 +89,7 @@ void WebLoop::resume(double nowMs) {
 }
 
 void WebLoop::frame(double nowMs) {
+  const auto start = std::chrono::steady_clock::now();
   ++callbacks_;
   const bool away = hidden_ || !focused_ || hop_page_blocked();
   if (away) {
@@ -96,9 +101,13 @@ void WebLoop::frame(double nowMs) {
   // The first frame runs one step at once, so the first scene shows without waiting.
   const double seconds = lastMs_ < 0 ? StepClock::kStep : (nowMs - lastMs_) / 1000;
   lastMs_ = nowMs;
-  if (driver_.advance(seconds, [this] { return input_.take(); }) == 0) {
-    return;  // a display faster than 60 Hz: the picture on show stays
-  }
+  const int steps = driver_.advance(seconds, [this] { return input_.take(); });
+  // The browser gives no thread for art: frames and fonts are made in what is left of the
+  // display frame, most of it while a scene's title is up and its frames cost little.
+  const double spent =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  canvas_.makeArt(std::max(kMinArtMs, kArtBudgetMs - spent));
+  if (steps == 0) return;  // a display faster than 60 Hz: the picture on show stays
   // A scene may have changed the virtual screen; touches map through the new one.
   const auto& view = runtime_.world().view();
   input_.setGeometry(geometry_.cssW, geometry_.cssH, view.w, view.h);

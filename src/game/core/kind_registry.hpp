@@ -29,6 +29,9 @@ struct KindSpec {
   double (*health)(const engine::Entity& e) = nullptr;
   // Sets the normal swings it takes before it parries (parriers).
   void (*setHitCount)(engine::Entity& e, double count) = nullptr;
+  // Every sprite one of its entities can show, by name (from the kind's kSprites), so a
+  // scene that may bring it lists them at its start.
+  std::span<const std::string_view> sprites = {};
 };
 
 // A kind the rules name (a map's boss, a spawn director kind) that is not built yet.
@@ -64,6 +67,11 @@ concept HasGroups = engine::HasKind<T> && requires {
 };
 
 template <class T>
+concept ListsSprites = requires {
+  {std::span<const std::string_view>(T::kSprites)};
+};
+
+template <class T>
 concept ShowsHealth = requires(const T& t) {
   { t.myHealth() } -> std::convertible_to<double>;
 };
@@ -78,6 +86,7 @@ template <HasGroups T>
 constexpr KindSpec kindSpec() {
   constexpr Groups groups = T::kGroups;
   KindSpec s{T::kKind, groups};
+  if constexpr (ListsSprites<T>) s.sprites = T::kSprites;
   if constexpr (groups.has(Group::enemy)) {
     static_assert(std::is_default_constructible_v<T>,
                   "the spawn director makes an enemy from its position alone");

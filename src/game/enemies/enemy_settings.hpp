@@ -51,6 +51,10 @@ inline constexpr std::uint32_t kAllReactions = 0x7f;
 // The five animations of a fighter, by sprite name.
 struct EnemyLook {
   std::string_view hold, jump, fall, run, attack;
+  // All five, for the kind's sprite list (an empty attack names no sprite).
+  constexpr std::array<std::string_view, 5> names() const {
+    return {hold, jump, fall, run, attack};
+  }
 };
 
 struct EnemySettings {

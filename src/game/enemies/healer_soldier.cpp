@@ -14,7 +14,7 @@ namespace {
 
 constexpr EnemySettings kHealer = [] {
   EnemySettings s;
-  s.look = {"healerHold", "healerJump", "healerFall", "healerRun", ""};
+  s.look = HealerSoldier::kLook;
   s.start.xSpeedStart = 2.5;
   s.start.myHealth = 16;
   s.barMultAmount = 6.25;

@@ -14,6 +14,8 @@ class HealerSoldier final : public EnemyTemplate {
  public:
   static constexpr std::string_view kKind = "healthEnemy";
   static constexpr Groups kGroups{Group::enemy, Group::healer};
+  static constexpr EnemyLook kLook{"healerHold", "healerJump", "healerFall", "healerRun", ""};
+  static constexpr auto kSprites = kLook.names();
   enum class Timer {
     gravityTick,
     recoverAndFace,

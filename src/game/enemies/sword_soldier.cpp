@@ -10,7 +10,7 @@ namespace {
 
 constexpr EnemySettings kSwordSoldier = [] {
   EnemySettings s;
-  s.look = {"enemyHold", "enemyJump", "enemyFall", "enemyRun", "enemyAttBottom"};
+  s.look = SwordSoldier::kLook;
   s.liveCount = &GameState::swordCount;
   s.kills = &GameState::swordKills;
   return s;

@@ -13,6 +13,9 @@ class SwordSoldier final : public EnemyTemplate {
  public:
   static constexpr std::string_view kKind = "enemyNew";
   static constexpr Groups kGroups{Group::enemy, Group::arrowTarget};
+  static constexpr EnemyLook kLook{"enemyHold", "enemyJump", "enemyFall", "enemyRun",
+                                   "enemyAttBottom"};
+  static constexpr auto kSprites = kLook.names();
   using Timer = EnemyTimer;
   SwordSoldier();
 

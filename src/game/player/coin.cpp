@@ -6,13 +6,7 @@
 
 namespace hop::game {
 
-namespace {
-
-constexpr PickupLook kCoinLook{"spr_coin", "spr_coinExplode", "snd_coinGrab", 50, 9};
-
-}  // namespace
-
-Coin::Coin() : Pickup(kCoinLook) {}
+Coin::Coin() : Pickup(kLook) {}
 
 // Level with him counts as right of him.
 bool Coin::fliesLeft(const Spartan* p) const {

@@ -1,5 +1,6 @@
 #pragma once
 // `coin`: one coin of the run's coinBank. It flies away from the Spartan.
+#include <array>
 #include <string_view>
 
 #include "game/core/kind_groups.hpp"
@@ -11,6 +12,8 @@ class Coin final : public Pickup {
  public:
   static constexpr std::string_view kKind = "coin";
   static constexpr Groups kGroups{Group::pickup};
+  static constexpr PickupLook kLook{"spr_coin", "spr_coinExplode", "snd_coinGrab", 50, 9};
+  static constexpr std::array<std::string_view, 2> kSprites{kLook.sprite, kLook.burstSprite};
   Coin();
 
  private:

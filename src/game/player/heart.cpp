@@ -4,13 +4,7 @@
 
 namespace hop::game {
 
-namespace {
-
-constexpr PickupLook kHeartLook{"spr_heart", "spr_healthCoinExplode", "snd_health", 10, 8};
-
-}  // namespace
-
-Heart::Heart() : Pickup(kHeartLook) {}
+Heart::Heart() : Pickup(kLook) {}
 
 bool Heart::fliesLeft(const Spartan* p) const {
   return p != nullptr && p->facingLeft;

@@ -52,6 +52,7 @@ class SparkN final : public Spark {
  public:
   static constexpr std::string_view kKind = kSparkRows[static_cast<std::size_t>(K)].kind;
   static constexpr Groups kGroups{Group::effect};
+  static constexpr std::array<std::string_view, 1> kSprites{kKind};
   SparkN() : Spark(kSparkRows[static_cast<std::size_t>(K)]) {}
 };
 

@@ -21,6 +21,12 @@ class Spartan final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "player";
   static constexpr Groups kGroups{Group::hero};
+  // His overlay's sprites; his poses depend on who is chosen (rosterPoses).
+  static constexpr std::array<std::string_view, 15> kSprites{
+      "spr_attDamageIcon", "spr_attSpeedIcon",  "spr_agilityIcon",  "spr_healthBar",
+      "spr_health",        "spr_menuCoinCount", "spr_coinFlash",    "spr_leftBtn",
+      "spr_leftBtnDark",   "spr_rightBtn",      "spr_rightBtnDark", "spr_Xbtn",
+      "spr_XbtnDark",      "spr_Abtn",          "spr_AbtnDark"};
   enum class Timer {
     fallStep,
     slideLeft,

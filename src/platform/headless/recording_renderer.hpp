@@ -46,6 +46,9 @@ class RecordingRenderer : public Renderer {
                     double alpha) override;
   void freeSnapshot(SnapshotId id) override;
   void end() override { ++pictures_; }
+  void prepareSprites(std::span<const art::SpriteId> sprites) override {
+    prepared_.emplace_back(sprites.begin(), sprites.end());
+  }
 
   const std::vector<DrawCall>& calls() const { return calls_; }
   std::vector<DrawCall> callsOf(DrawKind kind) const;
@@ -56,10 +59,13 @@ class RecordingRenderer : public Renderer {
   Color clearColor() const { return clear_; }
   int pictures() const { return pictures_; }  // finished pictures so far
   std::vector<SnapshotId> liveSnapshots() const { return live_; }
+  // Every list prepareSprites was given, in order.
+  const std::vector<std::vector<art::SpriteId>>& prepared() const { return prepared_; }
 
  private:
   std::vector<DrawCall> calls_;
   std::vector<SnapshotId> live_;
+  std::vector<std::vector<art::SpriteId>> prepared_;
   double width_ = 0, height_ = 0;
   Color clear_{};
   int pictures_ = 0;

@@ -73,9 +73,9 @@ void SoftRenderer::setView(double width, double height) {
     height = kVirtualWidth * canvas_.height / canvas_.width;
   }
   const double scale = std::min(canvas_.width / width, canvas_.height / height);
-  if (scale != scale_) fonts_ = {};  // glyphs were rasterised for the old scale
   scale_ = scale;
   loader_->setScale(spritePpu());
+  loader_->setFontScale(scale_);
   offsetX_ = (canvas_.width - width * scale) / 2;
   offsetY_ = (canvas_.height - height * scale) / 2;
   const auto px = [](double v, int limit) {
@@ -102,6 +102,13 @@ SpriteLoader::Parallel SoftRenderer::parallel() {
 }
 
 void SoftRenderer::prepareSprites(std::span<const art::SpriteId> sprites) {
+  // The new scene's list replaces the old one: what only the old scene showed goes.
+  std::vector<art::SpriteId> gone;
+  for (art::SpriteId id : sceneSprites_) {
+    if (std::find(sprites.begin(), sprites.end(), id) == sprites.end()) gone.push_back(id);
+  }
+  loader_->release(gone);
+  sceneSprites_.assign(sprites.begin(), sprites.end());
   loader_->request(sprites);
 }
 
@@ -179,36 +186,29 @@ void SoftRenderer::sprite(const SpriteDraw& d) {
   ops_.push_back(std::move(op));
 }
 
-const SoftRenderer::FontSlot& SoftRenderer::fontSlot(art::Font font) {
-  auto i = static_cast<std::size_t>(font);
-  if (i >= fonts_.size()) i = static_cast<std::size_t>(art::Font::body);
-  FontSlot& slot = fonts_[i];
-  if (!slot.tried) {
-    slot.tried = true;
-    slot.atlas = art::FontAtlas::bake(static_cast<art::Font>(i), scale_);
-    if (slot.atlas) {
-      slot.pixels = std::make_shared<const art::Image>(raster::premultiplied(slot.atlas->image()));
-    }
+std::shared_ptr<const FontPixels> SoftRenderer::font(art::Font font) {
+  if (static_cast<std::size_t>(font) >= static_cast<std::size_t>(art::Font::count)) {
+    font = art::Font::body;
   }
-  return slot;
+  return policy_ == ArtPolicy::waitForFull ? loader_->waitForFont(font) : loader_->font(font);
 }
 
 void SoftRenderer::text(const TextDraw& d) {
   if (d.text.empty() || !finite({d.x, d.y, d.xscale, d.yscale}) || !(d.alpha > 0)) return;
-  const FontSlot& slot = fontSlot(d.font);
-  if (!slot.atlas) return;
-  const double width = slot.atlas->measure(d.text) / slot.atlas->pixelsPerUnit() * d.xscale;
-  drawGlyphs(slot, art::decodeUtf8(d.text), d.x - alignShift(d.align, width), d.y, d);
+  const std::shared_ptr<const FontPixels> f = font(d.font);
+  if (!f) return;
+  const double width = f->atlas.measure(d.text) / f->atlas.pixelsPerUnit() * d.xscale;
+  drawGlyphs(*f, art::decodeUtf8(d.text), d.x - alignShift(d.align, width), d.y, d);
 }
 
-void SoftRenderer::drawGlyphs(const FontSlot& slot, const std::u32string& text, double penX,
+void SoftRenderer::drawGlyphs(const FontPixels& font, const std::u32string& text, double penX,
                               double top, const TextDraw& d) {
-  const art::FontAtlas& atlas = *slot.atlas;
+  const art::FontAtlas& atlas = font.atlas;
   const double unitsPerPixel = 1 / atlas.pixelsPerUnit();
   const double baseline = top + atlas.ascent() * unitsPerPixel * d.yscale;
   raster::Op op;
   op.kind = raster::Op::Kind::image;
-  op.source = slot.pixels;
+  op.source = font.image;
   op.color = d.color;
   op.alpha = d.alpha;
   op.map.m00 = scale_ * unitsPerPixel * d.xscale;

@@ -7,7 +7,8 @@
 // Sprite frames come from a SpriteLoader at the renderer's scale. By default a picture waits
 // for every frame it shows, so it is exact whenever it is drawn (screenshots, tests); with
 // ArtPolicy::neverWait a frame not made yet is drawn from its sprite's low-resolution
-// stand-in (or left out before the stand-ins exist) and the picture never waits.
+// stand-in (or left out before the stand-ins exist) and the picture never waits; text in
+// a font not baked yet is left out the same way.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -25,8 +26,6 @@
 #include "platform/worker_pool.hpp"
 
 namespace hop::platform {
-
-enum class ArtPolicy { waitForFull, neverWait };
 
 class SoftRenderer : public Renderer {
  public:
@@ -49,7 +48,8 @@ class SoftRenderer : public Renderer {
   void prepareSprites(std::span<const art::SpriteId> sprites) override;
 
   void setArtPolicy(ArtPolicy policy) { policy_ = policy; }
-  // Every listed or seen frame is made (a neverWait picture drawn now shows no stand-in).
+  // Every listed or seen frame and every font is made (a neverWait picture drawn now shows no
+  // stand-in).
   bool artReady() const { return loader_->idle(); }
   // Returns once artReady(); the renderer's threads help the loader.
   void waitForArt();
@@ -67,19 +67,14 @@ class SoftRenderer : public Renderer {
     std::size_t op = 0;
     SpriteFrameKey frame;
   };
-  struct FontSlot {
-    bool tried = false;
-    std::optional<art::FontAtlas> atlas;
-    Pixels pixels;
-  };
 
   void setView(double width, double height);
   double toPixelX(double x) const { return offsetX_ + x * scale_; }
   double toPixelY(double y) const { return offsetY_ + y * scale_; }
   double spritePpu() const;
   SpriteLoader::Parallel parallel();
-  const FontSlot& fontSlot(art::Font font);
-  void drawGlyphs(const FontSlot& slot, const std::u32string& text, double penX, double top,
+  std::shared_ptr<const FontPixels> font(art::Font font);
+  void drawGlyphs(const FontPixels& font, const std::u32string& text, double penX, double top,
                   const TextDraw& d);
   void fill(const raster::PixelRect& area, Color c, double alpha);
   void paintBand(const raster::PixelRect& band);
@@ -91,7 +86,7 @@ class SoftRenderer : public Renderer {
   raster::PixelRect viewport_, finishedViewport_;
   std::vector<Pending> pending_;
   ArtPolicy policy_ = ArtPolicy::waitForFull;
-  std::array<FontSlot, static_cast<std::size_t>(art::Font::count)> fonts_;
+  std::vector<art::SpriteId> sceneSprites_;  // the last list prepareSprites was given
   std::map<SnapshotId, Pixels> snapshots_;
   SnapshotId nextSnapshot_ = 1;
   std::unique_ptr<WorkerPool> pool_;

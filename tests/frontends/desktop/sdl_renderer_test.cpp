@@ -31,6 +31,8 @@ class SdlRendererTest : public ::testing::Test {
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(sdl_, nullptr) << SDL_GetError();
     renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    // Exact pictures: a frame not made yet is waited for, as a screenshot would.
+    renderer_->setArtPolicy(ArtPolicy::waitForFull);
   }
   void close() {
     renderer_.reset();
@@ -266,6 +268,53 @@ TEST_F(SdlRendererTest, SnapshotKeepsTheLastFinishedPicture) {
   renderer_->drawSnapshot(snap, 0, 0, 600, 300, 1);
   renderer_->end();
   EXPECT_EQ(pixel(300, 150), (Color{0, 0, 200})) << "a freed snapshot draws nothing";
+}
+
+// A live picture never waits: a frame first drawn before it is made shows its sprite's
+// low-resolution stand-in (or nothing before the stand-ins exist), then the made frame.
+TEST_F(SdlRendererTest, LiveFramesDrawTheStandInUntilTheFrameIsMade) {
+  renderer_->setArtPolicy(ArtPolicy::neverWait);
+  const art::SpriteId id = lopsidedSprite();
+  SpriteDraw d;
+  d.sprite = id;
+  d.x = 300, d.y = 250;
+  drawOne(d);  // the first sight queues it
+  Bounds b;
+  for (int i = 0; i < 2000 && renderer_->spriteBytes() == 0; ++i) {
+    b = drawOne(d);
+    SDL_Delay(1);
+  }
+  ASSERT_GT(renderer_->spriteBytes(), 0u) << "the loader never made the frame";
+  renderer_->setArtPolicy(ArtPolicy::waitForFull);
+  const Bounds exact = drawOne(d);
+  EXPECT_NEAR(b.left, exact.left, 1);
+  EXPECT_NEAR(b.right, exact.right, 1);
+}
+
+// A scene's list replaces the last one: textures only the old scene showed are freed, the
+// ones both show stay.
+TEST_F(SdlRendererTest, SceneTexturesGoWhenTheNextSceneDoesNotListThem) {
+  const auto& c = art::SpriteCatalog::instance();
+  const art::SpriteId coin = c.find("spr_coin"), heart = c.find("spr_heart");
+  ASSERT_NE(coin, art::kNoSprite);
+  ASSERT_NE(heart, art::kNoSprite);
+  const std::vector<art::SpriteId> both{coin, heart}, onlyHeart{heart};
+  renderer_->prepareSprites(both);
+  renderer_->begin(600, 300, kBack);
+  SpriteDraw d;
+  d.sprite = coin;
+  renderer_->sprite(d);
+  const std::size_t coinOnly = renderer_->spriteBytes();
+  d.sprite = heart;
+  renderer_->sprite(d);
+  renderer_->end();
+  const std::size_t withHeart = renderer_->spriteBytes();
+  ASSERT_GT(coinOnly, 0u);
+  ASSERT_GT(withHeart, coinOnly);
+  renderer_->prepareSprites(onlyHeart);
+  EXPECT_EQ(renderer_->spriteBytes(), withHeart - coinOnly) << "the coin's texture went";
+  renderer_->prepareSprites({});
+  EXPECT_EQ(renderer_->spriteBytes(), 0u);
 }
 
 }  // namespace
