@@ -9,6 +9,7 @@
 #include "game/core/spawn_director.hpp"
 #include "game/enemies/healer_soldier.hpp"
 #include "game/enemies/health_bar.hpp"
+#include "game/enemies/heavy.hpp"
 #include "game/enemies/sword_soldier.hpp"
 #include "game/player/camera.hpp"
 #include "game/player/coin.hpp"
@@ -39,6 +40,7 @@ const KindRegistry& gameKinds() {
           // Enemies.
           kindSpec<SwordSoldier>(),
           kindSpec<HealerSoldier>(),
+          kindSpec<Heavy>(),
           kindSpec<HealthBar>(),
           // Grounds.
           kindSpec<Floor>(),

@@ -236,6 +236,7 @@ void EnemyTemplate::die() {
   dropLoot();
   s.killCount += 1;
   if (settings_.kills != nullptr) s.*settings_.kills += 1;
+  died();
   remove();
 }
 

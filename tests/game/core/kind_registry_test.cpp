@@ -40,6 +40,7 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"beamHitDownL", Group::effect},
       {"enemyNew", {Group::enemy, Group::arrowTarget}},
       {"healthEnemy", {Group::enemy, Group::healer}},
+      {"heavyNew", {Group::enemy, Group::parrier, Group::arrowTarget}},
       {"healthBar", Group::effect},
       {"ground", Group::ground},
       {"groundGrass", {Group::ground, Group::grass}},
@@ -121,6 +122,7 @@ const std::map<std::string, std::set<std::string>>& expectedContacts() {
       {"enemyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew"}},
       {"healthEnemy",
        {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "healthEnemy"}},
+      {"heavyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "heavyNew"}},
   };
   return table;
 }
@@ -151,7 +153,7 @@ TEST(KindRegistry, SpawnersAreTheEnemiesAndMakeTheirOwnKind) {
     ASSERT_GT(run.world().entities().size(), before) << name;
     EXPECT_EQ(run.world().entities()[before]->kindName(), name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"enemyNew", "healthEnemy"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"enemyNew", "healthEnemy", "heavyNew"}));
 }
 
 // A misspelt kind in a map's boss or a spawn director kind would never come.
