@@ -7,6 +7,7 @@
 #include "game/core/run_controller.hpp"
 #include "game/core/scenery.hpp"
 #include "game/core/spawn_director.hpp"
+#include "game/core/spawn_order.hpp"
 #include "game/enemies/healer_soldier.hpp"
 #include "game/enemies/health_bar.hpp"
 #include "game/enemies/heavy.hpp"
@@ -26,6 +27,7 @@ const KindRegistry& gameKinds() {
           kindSpec<RunController>(),
           kindSpec<SpawnDirector>(),
           kindSpec<RunClock>(),
+          kindSpec<SpawnOrder>(),
           // The Spartan and what follows him.
           kindSpec<Spartan>(),
           kindSpec<Camera>(),

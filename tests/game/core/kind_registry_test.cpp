@@ -28,6 +28,7 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"init", Group::control},
       {"spawnEnemies", Group::control},
       {"timer", Group::control},
+      {"spawnOrder", Group::control},
       {"player", Group::hero},
       {"camera", Group::control},
       {"coin", Group::pickup},
