@@ -12,6 +12,8 @@
 #include "game/enemies/health_bar.hpp"
 #include "game/enemies/heavy.hpp"
 #include "game/enemies/sword_soldier.hpp"
+#include "game/enemies/wizard.hpp"
+#include "game/enemies/wizard_blast.hpp"
 #include "game/player/camera.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/heart.hpp"
@@ -43,6 +45,8 @@ const KindRegistry& gameKinds() {
           kindSpec<SwordSoldier>(),
           kindSpec<HealerSoldier>(),
           kindSpec<Heavy>(),
+          kindSpec<Wizard>(),
+          kindSpec<WizardBlast>(),
           kindSpec<HealthBar>(),
           // Grounds.
           kindSpec<Floor>(),

@@ -115,12 +115,13 @@ void EnemyTemplate::stagger(const Spartan& p) {
   reacted(Reaction::stagger, false);
 }
 
-void EnemyTemplate::showSwingSpark(const Spartan& p) {
+bool EnemyTemplate::showSwingSpark(const Spartan& p) {
   GameState& s = state(world());
-  if (const auto spark = swingSpark(s.beamHit)) {
-    createSpark(world(), *spark, x, sparkY(p));
-    s.beamHit = kSparkShown;
-  }
+  const auto spark = swingSpark(s.beamHit);
+  if (!spark) return false;
+  createSpark(world(), *spark, x, sparkY(p));
+  s.beamHit = kSparkShown;
+  return true;
 }
 
 // Every enemy the swipe's frame 12 reaches goes up; only the first takes damage and shows the

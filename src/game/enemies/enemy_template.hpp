@@ -62,9 +62,14 @@ class EnemyTemplate : public engine::Entity {
   // One approach check; `fromLeft` while it is left of him.
   virtual void approach(bool fromLeft);
   virtual void startSwing(bool towardRight);
+  // A walk timer fired: walk right or left at its walking speed.
+  virtual void walk(bool right);
+  // slowDown brought it to a standstill and it stands (shows its hold).
+  virtual void cameToRest() {}
   // The swing animation reached its end frame.
   virtual void swingOver() {}
-  // Reacts to the Spartan's pose while they touch (one reaction at most).
+  // Reacts to the Spartan's pose while they touch (one reaction at most), by the reactions
+  // its settings allow.
   virtual void reactToSpartan(Spartan& p);
   // Called after a reaction took effect; `caughtFresh` for a Juggle of an enemy that had not
   // been launched.
@@ -102,8 +107,9 @@ class EnemyTemplate : public engine::Entity {
   bool inLaunchReach(const Spartan& p) const;
   // Where its sparks show: 40 above its feet, or above his.
   double sparkY(const Spartan& p) const;
-  // The spark of the swing that struck it, when it is the first that swing struck.
-  void showSwingSpark(const Spartan& p);
+  // The spark of the swing that struck it, when it is the first that swing struck; whether
+  // it showed one.
+  bool showSwingSpark(const Spartan& p);
 
   struct Look {
     art::SpriteId hold, jump, fall, run, attack;
