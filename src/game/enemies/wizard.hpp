@@ -41,6 +41,7 @@ class Wizard final : public EnemyTemplate {
   bool flinching() const { return w_.goIsHit == 1; }
   double countHit() const { return w_.countHit; }
   void setCountHit(double n) { w_.countHit = n; }
+  double heightStart() const { return w_.heightStart; }
 
   void onCreate() override;
   void update() override;
