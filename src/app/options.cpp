@@ -1,9 +1,12 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "app/scenes.hpp"
+#include "game/core/kind_registry.hpp"
+#include "game/core/spawn_order.hpp"
 
 namespace hop::app {
 
@@ -47,6 +50,37 @@ bool parseShot(const std::string& s, Options& o) {
   if (shot.file.empty()) return false;
   o.screenshots.push_back(shot);
   return true;
+}
+
+bool parseReal(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// FRAME:KIND:DX; an empty message when it parsed.
+std::string parseSpawn(const std::string& s, Options& o) {
+  const std::string form = "--spawn needs FRAME:KIND:DX, e.g. 300:heavyNew:250";
+  const auto c1 = s.find(':');
+  const auto c2 = c1 == std::string::npos ? c1 : s.find(':', c1 + 1);
+  if (c2 == std::string::npos) return form;
+  SpawnRequest r;
+  r.kind = s.substr(c1 + 1, c2 - c1 - 1);
+  if (!parseCount(s.substr(0, c1), r.frame) || r.frame < 1) {
+    return form + " (FRAME a whole number of at least 1)";
+  }
+  if (!parseReal(s.substr(c2 + 1), r.dx) || std::abs(r.dx) > 1e6) {
+    return form + " (DX a number of units, negative for his left)";
+  }
+  if (!game::spawnableKind(r.kind)) {
+    std::string kinds;
+    for (const game::KindSpec& k : game::gameKinds().built()) {
+      if (k.spawn != nullptr) kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
+    }
+    return "--spawn: '" + r.kind + "' is not an enemy kind the game has (" + kinds + ")";
+  }
+  o.spawns.push_back(r);
+  return {};
 }
 
 bool pageOption(const std::string& a) {
@@ -107,6 +141,9 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       if (!value(v) || !parseDumpAt(v, o)) return "--dump-at needs F1,F2,... or every:N";
     } else if (a == "--screenshot-at") {
       if (!value(v) || !parseShot(v, o)) return "--screenshot-at needs FRAME:FILE.png";
+    } else if (a == "--spawn") {
+      if (!value(v)) return "--spawn needs FRAME:KIND:DX";
+      if (std::string error = parseSpawn(v, o); !error.empty()) return error;
     } else if (a == "--stats") {
       o.stats = true;
     } else if (a == "--draw") {
@@ -130,7 +167,8 @@ std::string usage() {
          "  hoplite --headless [--save-dir DIR] [--seed N] [--display WxH]\n"
          "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
-         "          [--screenshot-at F:FILE.png ...] [--stats] [--draw none|soft]\n"
+         "          [--screenshot-at F:FILE.png ...] [--spawn F:KIND:DX ...] [--stats]\n"
+         "          [--draw none|soft]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
          "  hoplite --sound-wav NAME FILE.wav\n";

@@ -17,6 +17,13 @@ struct Screenshot {
   std::string file;
 };
 
+// One enemy brought in at a global frame, `dx` from the Spartan, as the director brings one.
+struct SpawnRequest {
+  std::uint64_t frame = 0;
+  std::string kind;
+  double dx = 0;
+};
+
 struct Options {
   Mode mode = Mode::desktop;
   std::string saveDir;
@@ -30,6 +37,7 @@ struct Options {
   std::vector<std::uint64_t> dumpAt;  // empty with dumpEvery 0: every frame
   std::uint64_t dumpEvery = 0;
   std::vector<Screenshot> screenshots;
+  std::vector<SpawnRequest> spawns;
   bool stats = false;
   bool drawSoft = false;  // --draw soft: every frame drawn by the software renderer
   bool fullscreen = false;

@@ -98,6 +98,40 @@ TEST_F(Headless, BadArgumentsAndMissingFilesFailClearly) {
   }
 }
 
+// --spawn brings its enemy in the timer phase of its frame, as the director would: counted,
+// with its bar, its first decision 5 frames on; a bad request stops the run before it starts.
+TEST_F(Headless, SpawnBringsOneEnemyInAsTheDirectorWould) {
+  const std::string dump = (dir / "d.jsonl").string();
+  ASSERT_EQ(run("--headless --scene map:0 --frames 62 --spawn 60:heavyNew:250 "
+                "--spawn 61:enemyNew:-300 --dump-at 59,60,61 --dump " +
+                dump),
+            0)
+      << read(dir / "err.txt");
+  std::istringstream lines(read(dir / "d.jsonl"));
+  std::vector<std::string> dumps;
+  for (std::string l; std::getline(lines, l);) dumps.push_back(l);
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0].find("heavyNew"), std::string::npos);
+  EXPECT_NE(dumps[1].find("\"heavyCount\":1,"), std::string::npos);
+  EXPECT_NE(dumps[1].find("\"kind\":\"heavyNew\",\"active\":true,\"x\":250,\"y\":0,"),
+            std::string::npos);
+  EXPECT_NE(dumps[1].find("\"recoverAndFace\":5"), std::string::npos);
+  EXPECT_NE(dumps[1].find("\"multAmount\":5}"), std::string::npos);  // its bar
+  EXPECT_EQ(dumps[1].find("spawnOrder"), std::string::npos);
+  EXPECT_NE(dumps[2].find("\"kind\":\"enemyNew\",\"active\":true,\"x\":-300,"), std::string::npos);
+
+  for (const char* bad : {"0:heavyNew:10", "5:heavyNew", "5:nobody:10", "5:arrowEnemy:10",
+                          "5:heavyNew:ten", "x:heavyNew:1", "5:heavyNew:inf"}) {
+    const fs::path none = dir / "none.jsonl";
+    EXPECT_EQ(run(std::string("--headless --scene map:0 --frames 5 --spawn ") + bad + " --dump " +
+                  none.string()),
+              2)
+        << bad;
+    EXPECT_NE(read(dir / "err.txt").find("--spawn"), std::string::npos) << bad;
+    EXPECT_FALSE(fs::exists(none)) << bad;  // refused before anything ran
+  }
+}
+
 // Banking writes the coin bank within 700 frames; a save folder that is a file fails every
 // write, the run goes on and --stats counts them.
 TEST_F(Headless, StatsCountTheSavesThatFailed) {

@@ -43,6 +43,19 @@ TEST(Options, HeadlessRunWithEverySetting) {
   EXPECT_FALSE(std::get<Options>(parseOptions({"--draw", "soft", "--draw", "none"})).drawSoft);
 }
 
+TEST(Options, SpawnsInTheOrderGiven) {
+  auto parsed =
+      parseOptions({"--headless", "--spawn", "300:heavyNew:-250.5", "--spawn", "12:enemyNew:40"});
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+  const auto& s = std::get<Options>(parsed).spawns;
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].frame, 300u);
+  EXPECT_EQ(s[0].kind, "heavyNew");
+  EXPECT_EQ(s[0].dx, -250.5);
+  EXPECT_EQ(s[1].kind, "enemyNew");
+  EXPECT_EQ(s[1].dx, 40);
+}
+
 TEST(Options, DumpEveryN) {
   auto parsed = parseOptions({"--headless", "--dump", "d", "--dump-at", "every:10"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed));
@@ -65,6 +78,8 @@ TEST(Options, BadArgumentsSayWhatIsWrong) {
                                                      {"--seed", "-1"},
                                                      {"--draw"},
                                                      {"--draw", "gpu"},
+                                                     {"--spawn", "5:heavyNew"},
+                                                     {"--spawn", "5:healthBar:10"},
                                                      {"--bogus"},
                                                      {"--gallery-anim", "only"}};
   for (const auto& args : bad) {

@@ -14,6 +14,7 @@
 #include "app/state_dump.hpp"
 #include "engine/save_folder_lock.hpp"
 #include "engine/save_writer.hpp"
+#include "game/core/spawn_order.hpp"
 #include "platform/headless/png.hpp"
 #include "platform/headless/soft_renderer.hpp"
 #include "platform/null_audio.hpp"
@@ -59,6 +60,15 @@ bool wantsDump(const Options& o, std::uint64_t frame, const std::set<std::uint64
   if (o.dumpFile.empty()) return false;
   if (o.dumpEvery > 0) return frame % o.dumpEvery == 0;
   return at.empty() || at.count(frame) > 0;
+}
+
+// Ordered just before frame `f`, they arrive in its timer phase like a director's spawn.
+void orderSpawns(const Options& o, std::uint64_t f, engine::World& world) {
+  for (const SpawnRequest& r : o.spawns) {
+    if (r.frame != f || game::orderSpawn(world, r.kind, r.dx)) continue;
+    std::cerr << "hoplite: --spawn at frame " << f << ": no Spartan in the scene then; no "
+              << r.kind << " comes\n";
+  }
 }
 
 }  // namespace
@@ -115,6 +125,7 @@ int runHeadless(const Options& o) {
   for (std::uint64_t f = 0; f < o.frames; ++f) {
     platform::InputFrame input;
     if (auto it = script.find(f); it != script.end()) input.events = it->second;
+    orderSpawns(o, f, runtime->world());
     const auto t0 = Clock::now();
     runtime->stepLogic(input);
     const double updateMs = msSince(t0);

@@ -17,6 +17,7 @@ inline constexpr double kGrass = 180;
 inline constexpr double kPickups = 30;
 inline constexpr double kEnemies = 20;
 inline constexpr double kSpartan = 0;
+inline constexpr double kShots = -5;
 inline constexpr double kSparks = -10;
 inline constexpr double kHealthBars = -20;
 inline constexpr double kCover = -1000;

@@ -7,9 +7,13 @@
 #include "game/core/run_controller.hpp"
 #include "game/core/scenery.hpp"
 #include "game/core/spawn_director.hpp"
+#include "game/core/spawn_order.hpp"
 #include "game/enemies/healer_soldier.hpp"
 #include "game/enemies/health_bar.hpp"
+#include "game/enemies/heavy.hpp"
 #include "game/enemies/sword_soldier.hpp"
+#include "game/enemies/wizard.hpp"
+#include "game/enemies/wizard_blast.hpp"
 #include "game/player/camera.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/heart.hpp"
@@ -25,6 +29,7 @@ const KindRegistry& gameKinds() {
           kindSpec<RunController>(),
           kindSpec<SpawnDirector>(),
           kindSpec<RunClock>(),
+          kindSpec<SpawnOrder>(),
           // The Spartan and what follows him.
           kindSpec<Spartan>(),
           kindSpec<Camera>(),
@@ -39,6 +44,9 @@ const KindRegistry& gameKinds() {
           // Enemies.
           kindSpec<SwordSoldier>(),
           kindSpec<HealerSoldier>(),
+          kindSpec<Heavy>(),
+          kindSpec<Wizard>(),
+          kindSpec<WizardBlast>(),
           kindSpec<HealthBar>(),
           // Grounds.
           kindSpec<Floor>(),

@@ -40,10 +40,8 @@ struct PlannedKind {
   Groups groups;
 };
 
-inline constexpr std::array<PlannedKind, 9> kPlannedKinds{{
+inline constexpr std::array<PlannedKind, 7> kPlannedKinds{{
     {"arrowEnemy", {Group::enemy, Group::arrowTarget}},
-    {"wizard", {Group::enemy, Group::arrowTarget}},
-    {"heavyNew", {Group::enemy, Group::parrier, Group::arrowTarget}},
     {"enemyFlyer", {Group::enemy, Group::flyer, Group::arrowTarget}},
     {"rockMonster", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},
     {"bossMinator", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},

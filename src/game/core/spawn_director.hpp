@@ -66,6 +66,8 @@ class SpawnDirector final : public engine::Entity {
   bool flyersBarred() const { return v_.stopFlyer == 1; }
   void liftHeavyBar() { v_.stopHeavy = 0; }  // a flyer died
   void liftFlyerBar() { v_.stopFlyer = 0; }  // a heavy died
+  // Bars heavies or flyers, as the wave-5 choice does to the kind not chosen.
+  void bar(SpawnKind k);
 
   // The Spartan's low health asks for his second healer call to reopen this much later.
   void requestHealerCallReopen(int frames) { arm(Timer::healerTimer, frames); }
@@ -93,7 +95,6 @@ class SpawnDirector final : public engine::Entity {
   void advanceWaves();
   // Walks one row of the wave table (0 is the first wave).
   void startWave(int wave);
-  void bar(SpawnKind k);
   void startBossWave(bool fromNextBossTimer);
 
   void escalateHeavyFlyer();

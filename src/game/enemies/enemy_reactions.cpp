@@ -40,14 +40,11 @@ void EnemyTemplate::reactToSpartan(Spartan& p) {
   switch (pose) {
     case Pose::attTop:
     case Pose::attBottom:
-      if (reacts(Reaction::stagger) && engine::atLeast(p.frame, kStrikeFirstFrame) &&
-          engine::atMost(p.frame, kStrikeLastFrame) && inStaggerReach(p)) {
-        stagger(p);
-      }
+      if (reacts(Reaction::stagger) && inStaggerWindow(p)) stagger(p);
       break;
     case Pose::superSwipe:
       // Frame 12 never comes with the swipe frozen, so the launch test goes first.
-      if (reacts(Reaction::launch) && engine::near(p.frame, kLaunchFrame) && inLaunchReach(p)) {
+      if (reacts(Reaction::launch) && atLaunchFrame(p)) {
         launch(p);
       } else if (reacts(Reaction::juggle) && engine::near(p.animSpeed, 0) && inLaunchReach(p) &&
                  (v_.superHit == 1 || engine::atLeast(y, p.y - kJuggleAbove))) {
@@ -80,6 +77,15 @@ bool EnemyTemplate::parryWindowOpen() const {
          engine::atMost(frame, kParryLast);
 }
 
+bool EnemyTemplate::inStaggerWindow(const Spartan& p) const {
+  return engine::atLeast(p.frame, kStrikeFirstFrame) && engine::atMost(p.frame, kStrikeLastFrame) &&
+         inStaggerReach(p);
+}
+
+bool EnemyTemplate::atLaunchFrame(const Spartan& p) const {
+  return engine::near(p.frame, kLaunchFrame) && inLaunchReach(p);
+}
+
 // From 50 behind him to his reach in front, both ends open.
 bool EnemyTemplate::inStaggerReach(const Spartan& p) const {
   const double reach = state(world()).distanceToAttack;
@@ -105,12 +111,17 @@ void EnemyTemplate::stagger(const Spartan& p) {
   armTimer(EnemyTimer::slowDown, 1);
   vspeed = kKnockedDown;
   armTimer(EnemyTimer::lightDamage, kDamageDelay);
-  GameState& s = state(world());
-  if (const auto spark = swingSpark(s.beamHit)) {
-    createSpark(world(), *spark, x, sparkY(p));
-    s.beamHit = kSparkShown;
-  }
+  showSwingSpark(p);
   reacted(Reaction::stagger, false);
+}
+
+bool EnemyTemplate::showSwingSpark(const Spartan& p) {
+  GameState& s = state(world());
+  const auto spark = swingSpark(s.beamHit);
+  if (!spark) return false;
+  createSpark(world(), *spark, x, sparkY(p));
+  s.beamHit = kSparkShown;
+  return true;
 }
 
 // Every enemy the swipe's frame 12 reaches goes up; only the first takes damage and shows the

@@ -95,6 +95,8 @@ struct EnemySettings {
   double launchReachBehind = 40;      // how far behind him a launch or juggle still catches
   bool sparkAtSpartanHeight = false;  // sparks 40 above his feet rather than the enemy's
 
+  bool lightDamageStopsFall = false;  // a light blow landing in the air stops its rise or fall
+
   std::array<TimerAlias, 2> timerAliases{};
 };
 

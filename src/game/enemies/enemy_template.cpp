@@ -95,10 +95,10 @@ void EnemyTemplate::onTimer(int timer) {
       recoverAndFace();
       break;
     case EnemyTimer::walkRight:
-      v_.xSpeed = v_.xSpeedStart;
+      walk(true);
       break;
     case EnemyTimer::walkLeft:
-      v_.xSpeed = -v_.xSpeedStart;
+      walk(false);
       break;
     case EnemyTimer::approachFromRight:
       approach(false);
@@ -111,6 +111,7 @@ void EnemyTemplate::onTimer(int timer) {
       break;
     case EnemyTimer::lightDamage:
       v_.myHealth -= s.attackDamage1;
+      if (settings_.lightDamageStopsFall && v_.inAir == 1) vspeed = 0;
       break;
     case EnemyTimer::heavyDamage:
       v_.myHealth -= s.attackDamage2;
@@ -123,6 +124,10 @@ void EnemyTemplate::onTimer(int timer) {
       armTimer(EnemyTimer::moveTick, 1);
       break;
   }
+}
+
+void EnemyTemplate::walk(bool right) {
+  v_.xSpeed = right ? v_.xSpeedStart : -v_.xSpeedStart;
 }
 
 // Every frame while it is off the ground; a landing holds it off for 5 frames.
@@ -214,7 +219,10 @@ void EnemyTemplate::stepSlowDown() {
     v_.xSpeed = std::min(0.0, v_.xSpeed + v_.slowDownXSpeed);
   } else {
     v_.xSpeed = 0;
-    if (settings_.slowDownHoldWhileSwinging || v_.goAtt == 0) showAsDecided(look_.hold);
+    if (settings_.slowDownHoldWhileSwinging || v_.goAtt == 0) {
+      showAsDecided(look_.hold);
+      cameToRest();
+    }
     return;
   }
   if (engine::near(v_.xSpeed, 0)) v_.xSpeed = 0;
@@ -236,6 +244,7 @@ void EnemyTemplate::die() {
   dropLoot();
   s.killCount += 1;
   if (settings_.kills != nullptr) s.*settings_.kills += 1;
+  died();
   remove();
 }
 

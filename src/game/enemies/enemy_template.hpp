@@ -62,9 +62,14 @@ class EnemyTemplate : public engine::Entity {
   // One approach check; `fromLeft` while it is left of him.
   virtual void approach(bool fromLeft);
   virtual void startSwing(bool towardRight);
+  // A walk timer fired: walk right or left at its walking speed.
+  virtual void walk(bool right);
+  // slowDown brought it to a standstill and it stands (shows its hold).
+  virtual void cameToRest() {}
   // The swing animation reached its end frame.
   virtual void swingOver() {}
-  // Reacts to the Spartan's pose while they touch (one reaction at most).
+  // Reacts to the Spartan's pose while they touch (one reaction at most), by the reactions
+  // its settings allow.
   virtual void reactToSpartan(Spartan& p);
   // Called after a reaction took effect; `caughtFresh` for a Juggle of an enemy that had not
   // been launched.
@@ -80,6 +85,8 @@ class EnemyTemplate : public engine::Entity {
   virtual void onKindTimer(int) {}
   // Whether touching `other` pushes the two apart; by default only its own kind.
   virtual bool crowdsWith(const engine::Entity& other) const;
+  // Its death, after the kill is counted and the loot dropped, before it goes.
+  virtual void died() {}
 
   // --- steps the kinds share ---
   // The Spartan it follows, or nullptr when there is none.
@@ -93,6 +100,16 @@ class EnemyTemplate : public engine::Entity {
   // +1 along the Spartan's facing, -1 against it.
   static double along(const Spartan& p);
   void die();
+  // His normal swing's window (frames 2 to 6) with this enemy in its reach.
+  bool inStaggerWindow(const Spartan& p) const;
+  // His swipe's frame 12 with this enemy in the launch's reach.
+  bool atLaunchFrame(const Spartan& p) const;
+  bool inLaunchReach(const Spartan& p) const;
+  // Where its sparks show: 40 above its feet, or above his.
+  double sparkY(const Spartan& p) const;
+  // The spark of the swing that struck it, when it is the first that swing struck; whether
+  // it showed one.
+  bool showSwingSpark(const Spartan& p);
 
   struct Look {
     art::SpriteId hold, jump, fall, run, attack;
@@ -112,7 +129,6 @@ class EnemyTemplate : public engine::Entity {
   // --- reactions (enemy_reactions.cpp) ---
   bool reacts(Reaction r) const;
   bool inStaggerReach(const Spartan& p) const;
-  bool inLaunchReach(const Spartan& p) const;
   void stagger(const Spartan& p);
   void launch(const Spartan& p);
   void juggle(const Spartan& p);
@@ -120,7 +136,6 @@ class EnemyTemplate : public engine::Entity {
   void slam(const Spartan& p);
   void landingThrow(const Spartan& p);
   void parryPush(const Spartan& p);
-  double sparkY(const Spartan& p) const;
 
   // --- surfaces and crowding (enemy_surfaces.cpp) ---
   bool bodyTouches(const engine::Entity& piece) const;

@@ -28,6 +28,7 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"init", Group::control},
       {"spawnEnemies", Group::control},
       {"timer", Group::control},
+      {"spawnOrder", Group::control},
       {"player", Group::hero},
       {"camera", Group::control},
       {"coin", Group::pickup},
@@ -40,6 +41,9 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"beamHitDownL", Group::effect},
       {"enemyNew", {Group::enemy, Group::arrowTarget}},
       {"healthEnemy", {Group::enemy, Group::healer}},
+      {"heavyNew", {Group::enemy, Group::parrier, Group::arrowTarget}},
+      {"wizard", {Group::enemy, Group::arrowTarget}},
+      {"wizardBlast", Group::hostileShot},
       {"healthBar", Group::effect},
       {"ground", Group::ground},
       {"groundGrass", {Group::ground, Group::grass}},
@@ -121,6 +125,10 @@ const std::map<std::string, std::set<std::string>>& expectedContacts() {
       {"enemyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew"}},
       {"healthEnemy",
        {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "healthEnemy"}},
+      {"heavyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "heavyNew"}},
+      {"wizard", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "wizard"}},
+      // Blasts: the Spartan and every ground but the grass.
+      {"wizardBlast", {"player", "ground", "ground2", "ground3", "highWall", "highWall2"}},
   };
   return table;
 }
@@ -151,7 +159,7 @@ TEST(KindRegistry, SpawnersAreTheEnemiesAndMakeTheirOwnKind) {
     ASSERT_GT(run.world().entities().size(), before) << name;
     EXPECT_EQ(run.world().entities()[before]->kindName(), name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"enemyNew", "healthEnemy"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"enemyNew", "healthEnemy", "heavyNew", "wizard"}));
 }
 
 // A misspelt kind in a map's boss or a spawn director kind would never come.

@@ -10,6 +10,7 @@
 #include "game/core/kind_registry.hpp"
 #include "game/core/map_run.hpp"
 #include "game/core/spawn_run.hpp"
+#include "game/enemies/heavy.hpp"
 #include "game/player/spartan.hpp"
 #include "test_names.hpp"
 
@@ -192,8 +193,8 @@ class StandIn : public engine::Entity {
   double hitCount = 16;
 };
 
-constexpr std::array<std::string_view, 6> kStandInKinds{"heavyNew",    "rockMonster", "bossMinator",
-                                                        "bossCyclops", "bossLion",    "volMonster"};
+constexpr std::array<std::string_view, 5> kStandInKinds{"rockMonster", "bossMinator", "bossCyclops",
+                                                        "bossLion", "volMonster"};
 
 template <int I>
 class StandInOf final : public StandIn {
@@ -208,15 +209,15 @@ TEST(RunController, ResetHitCountsRefillsHeaviesAndBossesButNotTheVolcanoMonster
                                        .with(game::kindSpec<StandInOf<1>>())
                                        .with(game::kindSpec<StandInOf<2>>())
                                        .with(game::kindSpec<StandInOf<3>>())
-                                       .with(game::kindSpec<StandInOf<4>>())
-                                       .with(game::kindSpec<StandInOf<5>>());
+                                       .with(game::kindSpec<StandInOf<4>>());
   SpawnRun run(4, false, 7, false, kinds);
   run.runThrough(1);
   engine::World& w = run.world();
+  game::Heavy& heavy = w.create<game::Heavy>(0, 0);
   std::vector<StandIn*> refilled{&w.create<StandInOf<0>>(0, 0), &w.create<StandInOf<1>>(0, 0),
-                                 &w.create<StandInOf<2>>(0, 0), &w.create<StandInOf<3>>(0, 0),
-                                 &w.create<StandInOf<4>>(0, 0)};
-  StandIn& vol = w.create<StandInOf<5>>(0, 0);
+                                 &w.create<StandInOf<2>>(0, 0), &w.create<StandInOf<3>>(0, 0)};
+  StandIn& vol = w.create<StandInOf<4>>(0, 0);
+  heavy.setHitCount(3);
   for (StandIn* s : refilled) s->hitCount = 3;
   vol.hitCount = 3;
 
@@ -225,8 +226,10 @@ TEST(RunController, ResetHitCountsRefillsHeaviesAndBossesButNotTheVolcanoMonster
   run.runThrough(51);
   run.controller().requestHitCountReset();
   run.runThrough(170);
+  EXPECT_EQ(heavy.hitCount(), 3);
   EXPECT_EQ(refilled[0]->hitCount, 3);
   run.runThrough(171);
+  EXPECT_EQ(heavy.hitCount(), 16);
   for (StandIn* s : refilled) EXPECT_EQ(s->hitCount, 16);
   EXPECT_EQ(vol.hitCount, 3);
 }
