@@ -5,6 +5,7 @@
 
 #include "game/core/map_scene.hpp"
 #include "game/core/map_table.hpp"
+#include "game/frontend/menu_placeholder.hpp"
 
 namespace hop::game {
 
@@ -22,6 +23,7 @@ void installGame(engine::Runtime& runtime) {
   for (int m = 0; m < kMapCount; ++m) {
     runtime.addScene("map:" + std::to_string(m), [m](engine::World& w) { buildMapScene(w, m); });
   }
+  runtime.addScene("menu", buildMenuPlaceholder);
 }
 
 GameState& state(engine::World& world) {

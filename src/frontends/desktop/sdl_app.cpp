@@ -245,7 +245,7 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
   // One game at a time saves into a folder; a second one plays without saving.
   std::optional<engine::SaveFolderLock> saveLock;
   if (!saves.folder.empty()) saveLock.emplace(folderStorage);
-  OfflineLeaderboard leaderboard;
+  DeviceLeaderboard leaderboard;  // the device's own board until an online one is set up
   engine::Services services;
   services.audio = &audio;
   services.storage = &storage;

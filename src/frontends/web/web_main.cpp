@@ -58,7 +58,7 @@ struct WebApp {
   platform::Mixer mixer;
   platform::MixerAudio audio{mixer};
   WebStorage storage;
-  platform::OfflineLeaderboard leaderboard;
+  platform::DeviceLeaderboard leaderboard;  // the device's own board until an online one is set up
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<platform::WebLoop> loop;
   std::string reply;  // the last string handed to the page
