@@ -109,6 +109,12 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       if (!value(v) || !parseShot(v, o)) return "--screenshot-at needs FRAME:FILE.png";
     } else if (a == "--stats") {
       o.stats = true;
+    } else if (a == "--network") {
+      if (!value(v) || (v != "on" && v != "off")) return "--network needs on or off";
+      o.network = v == "on";
+    } else if (a == "--board") {
+      if (!value(v) || (v != "up" && v != "down")) return "--board needs up or down";
+      o.boardUp = v == "up";
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--renderer" && source == OptionSource::page) {
@@ -128,6 +134,7 @@ std::string usage() {
          "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
          "          [--screenshot-at F:FILE.png ...] [--stats]\n"
+         "          [--network on|off] [--board up|down]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
          "  hoplite --sound-wav NAME FILE.wav\n";

@@ -31,6 +31,8 @@ struct Options {
   std::uint64_t dumpEvery = 0;
   std::vector<Screenshot> screenshots;
   bool stats = false;
+  bool network = true;  // headless: the faked answers of the leaderboard service
+  bool boardUp = true;
   bool fullscreen = false;
   bool softRenderer = false;  // the page's ?renderer=soft
   std::string outFile;        // gallery, sound WAV

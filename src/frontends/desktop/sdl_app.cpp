@@ -125,6 +125,9 @@ class DesktopLoop {
       case SDL_WINDOWEVENT:
         onWindowEvent(e.window);
         break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        suspend();
+        break;
       case SDL_RENDER_DEVICE_RESET:
         renderer_.deviceReset();
         break;
@@ -181,6 +184,7 @@ class DesktopLoop {
     if (suspended_) return;
     suspended_ = true;
     input_.releaseAll();  // nothing stays held while we are away
+    input_.focusLost();   // and a live run is paused in the first frame back
     audio_.setPaused(true);
   }
 

@@ -84,7 +84,10 @@ int runHeadless(const Options& o) {
   platform::FolderStorage storage(folder);
   const engine::SaveFolderLock saveLock(storage);
   platform::NullAudio audio;
-  platform::OfflineLeaderboard board;
+  // The device's board, with the two answers the options fake.
+  platform::DeviceLeaderboard board;
+  board.network = o.network;
+  board.service = o.boardUp;
   engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),
                             static_cast<double>(o.displayH)};
   auto runtime = makeRuntime(services, o.seed);
@@ -106,6 +109,7 @@ int runHeadless(const Options& o) {
   for (std::uint64_t f = 0; f < o.frames; ++f) {
     platform::InputFrame input;
     if (auto it = script.find(f); it != script.end()) input.events = it->second;
+    board.setFrame(f);
     const auto t0 = Clock::now();
     runtime->stepLogic(input);
     const double updateMs = msSince(t0);
@@ -127,7 +131,8 @@ int runHeadless(const Options& o) {
     runtime->stepEnd();
     stats.add(updateMs, drawMs);
     if (wantsDump(o, f, dumpAt)) {
-      dump << dumpState(runtime->world(), runtime->world().sound().takeLog()) << '\n';
+      dump << dumpState(runtime->world(), runtime->world().sound().takeLog(), board.takeCalls())
+           << '\n';
       // No dump reads the log after the last listed one.
       if (o.dumpEvery == 0 && !dumpAt.empty() && f == *dumpAt.rbegin()) {
         runtime->world().sound().setLogging(false);

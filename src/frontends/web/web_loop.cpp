@@ -70,6 +70,7 @@ void WebLoop::suspend() {
   if (suspended_) return;
   suspended_ = true;
   input_.releaseAll();  // nothing stays held while we are away
+  input_.focusLost();   // and a live run is paused in the first frame back
   audio_.setPaused(true);
 }
 

@@ -109,7 +109,8 @@ EMSCRIPTEN_KEEPALIVE const char* hoplite_dump() {
     web->dumping = true;
     sound.setLogging(true);
   }
-  return reply(app::dumpState(web->runtime->world(), sound.takeLog()));
+  return reply(
+      app::dumpState(web->runtime->world(), sound.takeLog(), web->leaderboard.takeCalls()));
 }
 
 // The scene's touch zones in overlay units, and whether each zone's key is held this frame:

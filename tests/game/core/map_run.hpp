@@ -73,6 +73,9 @@ class MapRun {
     release(x, y);
   }
   void platformEvent(platform::InputEvent::Type type) { touch(type, 0, 0); }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) step();
+  }
   // Runs every frame up to and including scene frame `f` (frame 0 builds the scene).
   void runThrough(int f) {
     while (framesRun_ <= f) step();
