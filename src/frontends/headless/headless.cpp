@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 
 #include "app/frame_stats.hpp"
@@ -103,6 +104,10 @@ int runHeadless(const Options& o) {
   std::multimap<std::uint64_t, std::string> shots;
   for (const Screenshot& s : o.screenshots) shots.emplace(s.frame, s.file);
   platform::NullRenderer nullRenderer;
+  // Screenshots come from one renderer that draws every frame, so a picture kept from an
+  // earlier frame (the pause menu's) is there to show.
+  std::optional<platform::SoftRenderer> soft;
+  if (!shots.empty()) soft.emplace(o.displayW, o.displayH);
   FrameStats stats;
   int status = 0;
   const auto start = Clock::now();
@@ -115,11 +120,10 @@ int runHeadless(const Options& o) {
     const double updateMs = msSince(t0);
     const auto t1 = Clock::now();
     const auto range = shots.equal_range(f);
-    if (range.first != range.second) {
-      platform::SoftRenderer soft(o.displayW, o.displayH);
-      runtime->stepDraw(soft);
+    if (soft) {
+      runtime->stepDraw(*soft);
       for (auto it = range.first; it != range.second; ++it) {
-        if (!platform::writePng(it->second, soft.image())) {
+        if (!platform::writePng(it->second, soft->image())) {
           std::cerr << "hoplite: cannot write the screenshot '" << it->second << "'\n";
           status = 1;
         }
