@@ -62,6 +62,16 @@ std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, I
       return "a key goes down or up, not " + quoteWord(w[3]);
     return "";
   }
+  if (w[1] == "focus") {
+    if (w.size() != 3 || (w[2] != "out" && w[2] != "in")) return "expected: F focus out|in";
+    e.type = w[2] == "out" ? InputEvent::Type::focusOut : InputEvent::Type::focusIn;
+    return "";
+  }
+  if (w[1] == "back") {
+    if (w.size() != 2) return "expected: F back";
+    e.type = InputEvent::Type::back;
+    return "";
+  }
   std::size_t at = 2;
   if (w[1] == "touch") {
     e.finger = 0;
@@ -75,7 +85,7 @@ std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, I
     e.primary = false;
     at = 3;
   } else {
-    return "unknown event " + quoteWord(w[1]) + " (key, touch or finger)";
+    return "unknown event " + quoteWord(w[1]) + " (key, touch, finger, focus or back)";
   }
   if (w.size() != at + 3) return "expected: down|move|up X Y";
   if (!toTouchType(w[at], e.type)) return "a touch goes down, move or up, not " + quoteWord(w[at]);

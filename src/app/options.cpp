@@ -149,6 +149,12 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
     } else if (a == "--draw") {
       if (!value(v) || (v != "soft" && v != "none")) return "--draw needs soft or none";
       o.drawSoft = v == "soft";
+    } else if (a == "--network") {
+      if (!value(v) || (v != "on" && v != "off")) return "--network needs on or off";
+      o.network = v == "on";
+    } else if (a == "--board") {
+      if (!value(v) || (v != "up" && v != "down")) return "--board needs up or down";
+      o.boardUp = v == "up";
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--renderer" && source == OptionSource::page) {
@@ -168,7 +174,7 @@ std::string usage() {
          "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
          "          [--screenshot-at F:FILE.png ...] [--spawn F:KIND:DX ...] [--stats]\n"
-         "          [--draw none|soft]\n"
+         "          [--draw none|soft] [--network on|off] [--board up|down]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
          "  hoplite --sound-wav NAME FILE.wav\n";

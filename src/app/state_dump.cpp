@@ -69,7 +69,8 @@ void writeEntity(JsonWriter& j, const engine::Entity& e) {
 
 }  // namespace
 
-std::string dumpState(const engine::World& world, const std::vector<engine::SoundCall>& sounds) {
+std::string dumpState(const engine::World& world, const std::vector<engine::SoundCall>& sounds,
+                      const std::vector<platform::LeaderboardCall>& board) {
   JsonWriter j;
   j.beginObject();
   j.key("frame");
@@ -98,6 +99,21 @@ std::string dumpState(const engine::World& world, const std::vector<engine::Soun
     j.value(s.op);
     j.key("name");
     j.value(s.name);
+    j.endObject();
+  }
+  j.endArray();
+  j.key("leaderboard");
+  j.beginArray();
+  for (const platform::LeaderboardCall& c : board) {
+    j.beginObject();
+    j.key("frame");
+    j.value(static_cast<double>(c.frame));
+    j.key("op");
+    j.value(c.op);
+    j.key("board");
+    j.value(c.board);
+    j.key("value");
+    j.value(c.value);
     j.endObject();
   }
   j.endArray();

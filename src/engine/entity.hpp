@@ -107,6 +107,9 @@ class Entity {
   virtual void onKeyReleased(Key) {}
   virtual void onTouchPressed(const Touch&) {}
   virtual void onTouchReleased(const Touch&) {}
+  // After the touches: the game lost focus (or went to the background), or back was pressed.
+  virtual void onFocusLost() {}
+  virtual void onBack() {}
   virtual void update() {}
   virtual void onContact(Entity& /*other*/) {}
   virtual void draw(Draw& d);         // world space; by default the entity's sprite

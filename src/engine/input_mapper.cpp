@@ -33,6 +33,7 @@ void InputMapper::releaseAll() {
 
 void InputMapper::apply(const platform::InputFrame& frame) {
   primary_.clear();
+  focusLost_ = backPressed_ = false;
   std::array<bool, platform::kKeyCount> wentDown{}, wentUp{};
   auto state = wasDown_;
   // Every event may change which keys are down; note each transition as it happens so a tap
@@ -79,6 +80,14 @@ void InputMapper::apply(const platform::InputFrame& frame) {
         break;
       case InputEvent::Type::releaseAll:
         releaseEverything();
+        break;
+      case InputEvent::Type::focusOut:
+        focusLost_ = true;
+        break;
+      case InputEvent::Type::focusIn:
+        break;
+      case InputEvent::Type::back:
+        backPressed_ = true;
         break;
     }
     track();

@@ -41,6 +41,9 @@ class InputMapper {
   bool primaryDown() const { return primaryDown_; }
   double primaryX() const { return primaryX_; }
   double primaryY() const { return primaryY_; }
+  // The platform said this frame that the game lost focus (or went away), or back was pressed.
+  bool focusLost() const { return focusLost_; }
+  bool backPressed() const { return backPressed_; }
 
  private:
   struct Finger {
@@ -59,6 +62,7 @@ class InputMapper {
   int primaryFinger_ = 0;
   double primaryX_ = 0, primaryY_ = 0;
   bool releasePending_ = false;
+  bool focusLost_ = false, backPressed_ = false;
 };
 
 }  // namespace hop::engine

@@ -51,6 +51,8 @@ void World::runInput() {
     const Touch t{p.x, p.y, p.x + view_.x, p.y + view_.y};
     forEachLive([&](Entity& e) { p.press ? e.onTouchPressed(t) : e.onTouchReleased(t); });
   }
+  if (input_.focusLost()) forEachLive([](Entity& e) { e.onFocusLost(); });
+  if (input_.backPressed()) forEachLive([](Entity& e) { e.onBack(); });
 }
 
 void World::runUpdates() {

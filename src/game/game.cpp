@@ -6,6 +6,7 @@
 #include "game/core/map_scene.hpp"
 #include "game/core/map_table.hpp"
 #include "game/core/scene_sprites.hpp"
+#include "game/frontend/menu_placeholder.hpp"
 
 namespace hop::game {
 
@@ -25,6 +26,7 @@ void installGame(engine::Runtime& runtime) {
         "map:" + std::to_string(m), [m](engine::World& w) { buildMapScene(w, m); },
         mapSceneSprites);
   }
+  runtime.addScene("menu", buildMenuPlaceholder);
 }
 
 GameState& state(engine::World& world) {

@@ -5,7 +5,8 @@
 
 namespace hop::game {
 
-// Registers every scene the game has built so far: the maps as "map:0" to "map:4".
+// Registers every scene the game has built so far: the maps as "map:0" to "map:4" and the
+// menu (a placeholder until the front end).
 void installGame(engine::Runtime& runtime);
 
 // The game-wide state of the world's game.

@@ -9,7 +9,19 @@ enum class Key { left, right, up, space };
 inline constexpr int kKeyCount = 4;
 
 struct InputEvent {
-  enum class Type { keyDown, keyUp, fingerDown, fingerMove, fingerUp, releaseAll };
+  // focusOut: the window lost focus, was minimised or went to the background; focusIn: it is
+  // back. back: Escape or the phone's back gesture.
+  enum class Type {
+    keyDown,
+    keyUp,
+    fingerDown,
+    fingerMove,
+    fingerUp,
+    releaseAll,
+    focusOut,
+    focusIn,
+    back
+  };
   Type type = Type::keyDown;
   Key key = Key::left;   // key events
   int finger = 0;        // finger events: an id unique while the finger is down

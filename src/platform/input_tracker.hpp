@@ -40,6 +40,9 @@ class InputTracker {
 
   // Lets go of every key and touch and says so.
   void releaseAll();
+  // The game lost focus or went to the background; Escape or the phone's back gesture.
+  void focusLost() { pending_.events.push_back({InputEvent::Type::focusOut}); }
+  void back() { pending_.events.push_back({InputEvent::Type::back}); }
   // The events queued since the last take.
   InputFrame take();
 

@@ -1,5 +1,6 @@
 #pragma once
 // The online leaderboards. Every call returns at once; nothing here may block a frame.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,25 +12,54 @@ class Leaderboard {
   virtual ~Leaderboard() = default;
   virtual bool networkPresent() const = 0;
   virtual bool serviceAvailable() const = 0;
-  virtual void post(std::string_view board, double value) = 0;
+  // `detail` is what stands behind the value (the rank and EXP, or the run), for the board.
+  virtual void post(std::string_view board, double value, std::string_view detail) = 0;
   virtual void show() = 0;
 };
 
-// No service: reports offline and remembers what it was asked, for tests and the headless run.
-class OfflineLeaderboard : public Leaderboard {
+// One call the game made, with the global frame it was made in.
+struct LeaderboardCall {
+  std::uint64_t frame = 0;
+  std::string op;  // "post" or "show"
+  std::string board;
+  double value = 0;
+  std::string detail;
+};
+
+// The device's own board: it needs no network, so with nothing else set up both questions
+// answer yes. It keeps every call (a real online board queues them for the service); the
+// headless run fakes the two answers with it.
+class DeviceLeaderboard : public Leaderboard {
  public:
-  struct Post {
-    std::string board;
-    double value;
-  };
-  bool networkPresent() const override { return false; }
-  bool serviceAvailable() const override { return false; }
-  void post(std::string_view board, double value) override {
-    posts.push_back({std::string(board), value});
+  bool networkPresent() const override { return network; }
+  bool serviceAvailable() const override { return service; }
+  void post(std::string_view board, double value, std::string_view detail) override {
+    calls_.push_back({frame_, "post", std::string(board), value, std::string(detail)});
   }
-  void show() override { ++shows; }
-  std::vector<Post> posts;
-  int shows = 0;
+  void show() override { calls_.push_back({frame_, "show", "", 0, ""}); }
+
+  // The frame the next calls belong to.
+  void setFrame(std::uint64_t frame) { frame_ = frame; }
+  const std::vector<LeaderboardCall>& calls() const { return calls_; }
+  // The calls since the last take.
+  std::vector<LeaderboardCall> takeCalls() {
+    std::vector<LeaderboardCall> out;
+    out.swap(calls_);
+    return out;
+  }
+
+  bool network = true;
+  bool service = true;
+
+ private:
+  std::uint64_t frame_ = 0;
+  std::vector<LeaderboardCall> calls_;
+};
+
+// No service: reports offline and remembers what it was asked, for tests.
+class OfflineLeaderboard : public DeviceLeaderboard {
+ public:
+  OfflineLeaderboard() { network = service = false; }
 };
 
 }  // namespace hop::platform

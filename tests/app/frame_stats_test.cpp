@@ -62,7 +62,7 @@ TEST(FrameStats, CostsOutsideTheRangeCountAtItsEnds) {
 
 TEST(FrameStats, ReportGivesFramesRateCostsAndFailedSaves) {
   FrameStats s;
-  for (int i = 0; i < 3; ++i) s.add(0.5, 0.25, static_cast<std::uint64_t>(i + 1));
+  for (int i = 0; i < 3; ++i) s.add(0.5, 0.25, static_cast<std::uint64_t>(i) + 1);
   EXPECT_EQ(s.report(2, 4),
             "frames: 3\nwall time: 2.000 s\nsimulated fps: 1.5\n"
             "update ms: median 0.5000, p99 0.5000, max 0.5000 (frame 1)\n"

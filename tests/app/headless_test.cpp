@@ -71,6 +71,47 @@ TEST_F(Headless, RunsDumpsAndScreenshotsTheTestScene) {
   EXPECT_NE(stats.find("simulated fps"), std::string::npos);
 }
 
+// Pause, options and back, quit and No, quit and Yes, then the results with a rank and its
+// bonus gained; the leaderboard button offline. The dump lists the screens' fields, timers and
+// leaderboard calls.
+TEST_F(Headless, AScriptedPauseQuitAndResultsRunDumpsTheScreens) {
+  write(dir / "in.txt",
+        "300 touch down 36 80\n301 touch up 36 80\n"              // pause
+        "305 touch down 300 168.75\n306 touch up 300 168.75\n"    // options
+        "310 touch down 70 120\n311 touch up 70 120\n"            // back
+        "315 touch down 300 118.75\n316 touch up 300 118.75\n"    // quit
+        "320 touch down 370 218.75\n321 touch up 370 218.75\n"    // no
+        "325 focus out\n326 focus in\n"                           // already paused: nothing
+        "330 touch down 300 118.75\n331 touch up 300 118.75\n"    // quit
+        "335 touch down 230 218.75\n336 touch up 230 218.75\n"    // yes
+        "800 touch down 130 168.75\n801 touch up 130 168.75\n");  // leaderboards
+  fs::create_directories(dir / "save");
+  write(dir / "save" / "rank.ini", "[rank]\nmyRank=4\nmyEXP=2599\nmaxEXP=2600\n");
+  const std::string args = "--headless --scene map:0 --seed 3 --frames 900 --network off --input " +
+                           (dir / "in.txt").string() + " --dump " + (dir / "d.jsonl").string() +
+                           " --dump-at 300,315,335,337,500,850 --save-dir " +
+                           (dir / "save").string();
+  ASSERT_EQ(run(args), 0) << read(dir / "err.txt");
+  std::istringstream lines(read(dir / "d.jsonl"));
+  std::vector<std::string> d;
+  for (std::string l; std::getline(lines, l);) d.push_back(l);
+  ASSERT_EQ(d.size(), 6u);
+  auto has = [&](std::size_t i, const std::string& text) {
+    return d[i].find(text) != std::string::npos;
+  };
+  EXPECT_TRUE(has(0, "\"kind\":\"pauseResume\"") && has(0, "\"goPause\":0"));
+  EXPECT_TRUE(has(1, "\"kind\":\"yesBtn\"") && has(1, "\"kind\":\"noBtn\""));
+  EXPECT_TRUE(has(2, "\"confirmQuit\":1") && has(2, "\"quitConfirmed\":1"));
+  EXPECT_TRUE(has(3, "\"kind\":\"results\"") && has(3, "\"clearFlash\":15"));
+  EXPECT_TRUE(has(3, "\"kind\":\"rank\"") && has(3, "\"expTick\":1"));
+  EXPECT_TRUE(has(4, "\"kind\":\"bonusCoin\"") && has(4, "\"bonusAmount\":50"));
+  EXPECT_TRUE(has(4, "\"myRank\":5"));
+  EXPECT_TRUE(has(5, "\"op\":\"post\",\"board\":\"rank\""));
+  EXPECT_TRUE(has(5, "\"op\":\"post\",\"board\":\"best\""));
+  EXPECT_TRUE(has(5, "\"NIAlpha\":1"));
+  EXPECT_FALSE(has(5, "\"op\":\"show\""));  // offline: the notice, no boards
+}
+
 TEST_F(Headless, SameSeedAndInputGiveTheSameRun) {
   const std::string base = "--headless --scene test --frames 120 --dump-at every:30 --seed 11";
   ASSERT_EQ(run(base + " --dump " + (dir / "a.jsonl").string()), 0);

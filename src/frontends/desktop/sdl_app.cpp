@@ -126,6 +126,9 @@ class DesktopLoop {
       case SDL_WINDOWEVENT:
         onWindowEvent(e.window);
         break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        suspend();
+        break;
       case SDL_RENDER_DEVICE_RESET:
         renderer_.deviceReset();
         break;
@@ -182,6 +185,7 @@ class DesktopLoop {
     if (suspended_) return;
     suspended_ = true;
     input_.releaseAll();  // nothing stays held while we are away
+    input_.focusLost();   // and a live run is paused in the first frame back
     audio_.setPaused(true);
     runtime_.world().storage().flush();  // the player may never come back
   }
@@ -252,7 +256,7 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
     saveLock.emplace(folderStorage);
     saveWriter.emplace(folderStorage);
   }
-  OfflineLeaderboard leaderboard;
+  DeviceLeaderboard leaderboard;  // the device's own board until an online one is set up
   engine::Services services;
   services.audio = &audio;
   services.storage = &storage;

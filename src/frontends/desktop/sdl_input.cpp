@@ -73,6 +73,12 @@ void SdlInput::handle(const SDL_Event& e) {
 }
 
 void SdlInput::onKey(const SDL_KeyboardEvent& e, bool down) {
+  // Escape and a phone's back button act as back.
+  if (down && !e.repeat &&
+      (e.keysym.scancode == SDL_SCANCODE_ESCAPE || e.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+    tracker_.back();
+    return;
+  }
   const auto key = keyFor(e.keysym.scancode);
   if (key) tracker_.key(static_cast<int>(e.keysym.scancode), *key, down, e.repeat != 0);
 }

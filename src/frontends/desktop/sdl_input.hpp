@@ -33,6 +33,7 @@ class SdlInput {
   void handle(const SDL_Event& e);
   // Lets go of every key and finger (focus lost, window hidden).
   void releaseAll() { tracker_.releaseAll(); }
+  void focusLost() { tracker_.focusLost(); }
   // The events queued since the last take.
   InputFrame take() { return tracker_.take(); }
 

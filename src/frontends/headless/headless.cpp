@@ -97,7 +97,10 @@ int runHeadless(const Options& o) {
   const engine::SaveFolderLock saveLock(storage);
   engine::SaveWriter saveWriter(storage);
   platform::NullAudio audio;
-  platform::OfflineLeaderboard board;
+  // The device's board, with the two answers the options fake.
+  platform::DeviceLeaderboard board;
+  board.network = o.network;
+  board.service = o.boardUp;
   engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),
                             static_cast<double>(o.displayH)};
   auto runtime = makeRuntime(services, o.seed);
@@ -113,8 +116,10 @@ int runHeadless(const Options& o) {
   std::multimap<std::uint64_t, std::string> shots;
   for (const Screenshot& s : o.screenshots) shots.emplace(s.frame, s.file);
   platform::NullRenderer nullRenderer;
-  // One software renderer for the whole run: it draws every frame with --draw soft, else
-  // only the screenshots, and its loader makes each scene's sprites from its frame 0 on.
+  // One software renderer for the whole run, kept when it draws anything: every frame with
+  // --draw soft, and every frame of a run with screenshots too, so a picture kept from an
+  // earlier frame (the pause menu's) is there to show. Its loader makes each scene's sprites
+  // from its frame 0 on.
   std::unique_ptr<platform::SoftRenderer> soft;
   if (o.drawSoft || !o.screenshots.empty()) {
     soft = std::make_unique<platform::SoftRenderer>(o.displayW, o.displayH);
@@ -126,16 +131,20 @@ int runHeadless(const Options& o) {
     platform::InputFrame input;
     if (auto it = script.find(f); it != script.end()) input.events = it->second;
     orderSpawns(o, f, runtime->world());
+    board.setFrame(f);
     const auto t0 = Clock::now();
     runtime->stepLogic(input);
     const double updateMs = msSince(t0);
     const auto t1 = Clock::now();
     const bool sceneStart = runtime->sceneStarting();
     const auto range = shots.equal_range(f);
-    if (range.first != range.second) {
-      // A screenshot waits for every frame and font it shows, so it is the same picture
-      // however far the loader has got.
-      soft->setArtPolicy(platform::ArtPolicy::waitForFull);
+    if (soft) {
+      // A screenshot, and every picture a screenshot run may keep, waits for every frame and
+      // font it shows, so it is the same however far the loader has got; --draw soft alone
+      // draws as a live frame does.
+      const bool exact = range.first != range.second || !o.drawSoft;
+      soft->setArtPolicy(exact ? platform::ArtPolicy::waitForFull
+                               : platform::ArtPolicy::neverWait);
       runtime->stepDraw(*soft);
       for (auto it = range.first; it != range.second; ++it) {
         if (!platform::writePng(it->second, soft->image())) {
@@ -143,11 +152,7 @@ int runHeadless(const Options& o) {
           status = 1;
         }
       }
-    } else if (o.drawSoft) {
-      soft->setArtPolicy(platform::ArtPolicy::neverWait);  // as a live frame draws
-      runtime->stepDraw(*soft);
     } else {
-      if (soft && sceneStart) soft->prepareSprites(runtime->sceneSprites());
       runtime->stepDraw(nullRenderer);
     }
     const double drawMs = msSince(t1);
@@ -155,7 +160,8 @@ int runHeadless(const Options& o) {
     runtime->stepEnd();
     stats.add(updateMs, drawMs, f, sceneStart, sceneName);
     if (wantsDump(o, f, dumpAt)) {
-      dump << dumpState(runtime->world(), runtime->world().sound().takeLog()) << '\n';
+      dump << dumpState(runtime->world(), runtime->world().sound().takeLog(), board.takeCalls())
+           << '\n';
       // No dump reads the log after the last listed one.
       if (o.dumpEvery == 0 && !dumpAt.empty() && f == *dumpAt.rbegin()) {
         runtime->world().sound().setLogging(false);

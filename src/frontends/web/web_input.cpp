@@ -44,6 +44,10 @@ std::optional<Key> WebInput::keyFor(std::string_view code) {
 }
 
 bool WebInput::key(std::string_view code, bool down, bool repeat) {
+  if (code == "Escape" || code == "BrowserBack") {
+    if (down && !repeat) tracker_.back();
+    return true;
+  }
   const auto i = codeIndex(code);
   if (!i) return false;
   tracker_.key(static_cast<int>(*i), kCodes[*i].key, down, repeat);

@@ -45,6 +45,7 @@ class WebInput {
 
   // Lets go of every key and finger (focus lost, page hidden).
   void releaseAll() { tracker_.releaseAll(); }
+  void focusLost() { tracker_.focusLost(); }
   // The events queued since the last take.
   InputFrame take() { return tracker_.take(); }
 

@@ -74,6 +74,7 @@ void WebLoop::suspend() {
   if (suspended_) return;
   suspended_ = true;
   input_.releaseAll();  // nothing stays held while we are away
+  input_.focusLost();   // and a live run is paused in the first frame back
   audio_.setPaused(true);
   // A hidden page may be closed. The browser writes each save as its access closes (into
   // memory, copied out to lasting storage by the page), so this waits only with a writer.

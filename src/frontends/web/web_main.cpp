@@ -58,7 +58,7 @@ struct WebApp {
   platform::Mixer mixer;
   platform::MixerAudio audio{mixer};
   WebStorage storage;
-  platform::OfflineLeaderboard leaderboard;
+  platform::DeviceLeaderboard leaderboard;  // the device's own board until an online one is set up
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<platform::WebLoop> loop;
   std::string reply;  // the last string handed to the page
@@ -109,7 +109,8 @@ EMSCRIPTEN_KEEPALIVE const char* hoplite_dump() {
     web->dumping = true;
     sound.setLogging(true);
   }
-  return reply(app::dumpState(web->runtime->world(), sound.takeLog()));
+  return reply(
+      app::dumpState(web->runtime->world(), sound.takeLog(), web->leaderboard.takeCalls()));
 }
 
 // The scene's touch zones in overlay units, and whether each zone's key is held this frame:

@@ -20,6 +20,10 @@ inline constexpr double kSpartan = 0;
 inline constexpr double kShots = -5;
 inline constexpr double kSparks = -10;
 inline constexpr double kHealthBars = -20;
+inline constexpr double kPauseButton = -30;
 inline constexpr double kCover = -1000;
+// The screens over a run (pause menu, results) and what shows above their panels.
+inline constexpr double kScreen = -1100;
+inline constexpr double kScreenTop = -1200;
 
 }  // namespace hop::game::depth

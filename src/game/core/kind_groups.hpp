@@ -26,14 +26,15 @@ enum class Group : std::uint8_t {
   scenery,       // parallax layers and map ends; they go on moving after the death
   effect,        // sparks and health bars: drawn, never touched
   control,       // the run's own bookkeeping: run controller, spawn director, clock, camera
+  ui,            // screens and their widgets: pause menu, results, rank panel
 };
-inline constexpr int kGroupCount = 16;
+inline constexpr int kGroupCount = 17;
 
 constexpr std::string_view groupName(Group g) {
   constexpr std::string_view kNames[kGroupCount] = {
-      "hero",        "enemy",       "healer", "boss",   "flyer", "parrier",
-      "arrowTarget", "hostileShot", "burst",  "ground", "grass", "highPlatform",
-      "pickup",      "scenery",     "effect", "control"};
+      "hero",        "enemy",       "healer", "boss",    "flyer", "parrier",
+      "arrowTarget", "hostileShot", "burst",  "ground",  "grass", "highPlatform",
+      "pickup",      "scenery",     "effect", "control", "ui"};
   return kNames[static_cast<int>(g)];
 }
 

@@ -19,6 +19,11 @@
 #include "game/player/heart.hpp"
 #include "game/player/sparks.hpp"
 #include "game/player/spartan.hpp"
+#include "game/ui/pause_button.hpp"
+#include "game/ui/pause_menu.hpp"
+#include "game/ui/rank_panel.hpp"
+#include "game/ui/results.hpp"
+#include "game/ui/sound_options.hpp"
 
 namespace hop::game {
 
@@ -81,6 +86,24 @@ const KindRegistry& gameKinds() {
           kindSpec<End2Right>(),
           kindSpec<End3>(),
           kindSpec<End3Right>(),
+          // Screens over the run.
+          kindSpec<ui::PauseButton>(),
+          kindSpec<ui::PauseResume>(),
+          kindSpec<ui::PauseOptions>(),
+          kindSpec<ui::PauseQuit>(),
+          kindSpec<ui::YesBtn>(),
+          kindSpec<ui::NoBtn>(),
+          kindSpec<ui::OptionsBack>(),
+          kindSpec<ui::SoundLevel>(),
+          kindSpec<ui::MusicLevel>(),
+          kindSpec<ui::Results>(),
+          kindSpec<ui::RestartButton>(),
+          kindSpec<ui::QuitButton>(),
+          kindSpec<ui::OptionsButtonDeath>(),
+          kindSpec<ui::LeaderboardDeath>(),
+          kindSpec<ui::ResultsBack>(),
+          kindSpec<ui::RankPanel>(),
+          kindSpec<ui::BonusCoin>(),
       },
       kPlannedKinds);
   return kinds;

@@ -89,6 +89,7 @@ void buildMapScene(engine::World& world, int map) {
   const int m = validMap(map);
   const MapLayout& layout = mapLayout(m);
   world.setBackground(mapInfo(m).sky);
+  state(world).screens.reset();
   applyContactTable(world);
   // The run controller comes first: everything after it reads the heights it sets.
   world.create<RunController>(0, 0, m);

@@ -14,6 +14,8 @@
 #include "game/core/spawn_director.hpp"
 #include "game/game.hpp"
 #include "game/player/spartan.hpp"
+#include "game/ui/pause_button.hpp"
+#include "game/ui/results.hpp"
 
 namespace hop::game {
 
@@ -26,6 +28,11 @@ constexpr double kHitCountRefill = 16;
 // A saved level outside 0 to 1 (or not a number) is not a gain the mixer should get.
 double gainOr(double value, double fallback) {
   return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : fallback;
+}
+
+std::uint64_t saveFailures(engine::World& world) {
+  const platform::SaveTrouble& t = world.storage().trouble();
+  return t.failedWrites + t.failedReads;
 }
 
 }  // namespace
@@ -41,6 +48,7 @@ RunController::RunController(int map, const KindRegistry& kinds) : kinds_(&kinds
 
 void RunController::onCreate() {
   GameState& s = state(world());
+  saveFailuresAtStart_ = saveFailures(world());
   s.swordCount = s.arrowCount = s.wizardCount = s.heavyCount = s.flyerCount = 0;
   readSoundLevels();
   s.swordKills = s.arrowKills = s.wizardKills = s.heavyKills = s.flyerKills = 0;
@@ -50,7 +58,7 @@ void RunController::onCreate() {
   arm(Timer::bankCoins, kBankEvery);
   s.touchingHighPlatform = 0;
   s.lockedBlast = 0;
-  // The pause button `pauseBtn` is created here once the pause menu exists.
+  world().create<ui::PauseButton>(0, 0);
   startTitleCard();
   s.coinBank = 0;
   world().create<SpawnDirector>(0, 0, v_.map, *kinds_);
@@ -158,8 +166,11 @@ void RunController::runDeathSequence() {
     if (k.groups.any({Group::ground, Group::scenery})) world().activate(k.name);
   }
   world().sound().freeMusic();
-  // The results screen `results` is created here once it exists; until then the run ends
-  // frozen over the still-moving scenery.
+  world().create<ui::Results>(world().view().x, world().view().y);
+}
+
+bool RunController::saveFailedThisRun() const {
+  return saveFailures(world()) != saveFailuresAtStart_;
 }
 
 // Heavies and the bosses that parry; the volcano monster keeps its own count.

@@ -4,6 +4,7 @@
 // the title card over a white cover), banks the coins every 600 frames and hosts the requests
 // other entities make by arming its timers, among them the death sequence.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/entity.hpp"
@@ -59,6 +60,8 @@ class RunController final : public engine::Entity {
 
   int map() const { return v_.map; }
   bool deathDone() const { return v_.goDeath == 0; }
+  // A saved-data access failed since the run began (the results screen says so).
+  bool saveFailedThisRun() const;
 
   // The requests, as the entities that make them arm them.
   void requestDeath() { arm(Timer::triggerDeath, 1); }
@@ -90,6 +93,7 @@ class RunController final : public engine::Entity {
 
   RunFields v_;
   const KindRegistry* kinds_;
+  std::uint64_t saveFailuresAtStart_ = 0;
 };
 
 // The map of the scene's run controller, or 0 in a scene without one.

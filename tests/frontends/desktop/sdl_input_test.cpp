@@ -79,13 +79,23 @@ TEST_F(SdlInputTest, EveryGameKeyAndItsAlternatives) {
 }
 
 TEST_F(SdlInputTest, OtherKeysAndRepeatsSayNothing) {
-  EXPECT_TRUE(feed({keyEvent(SDL_SCANCODE_ESCAPE, true), keyEvent(SDL_SCANCODE_S, true),
+  EXPECT_TRUE(feed({keyEvent(SDL_SCANCODE_TAB, true), keyEvent(SDL_SCANCODE_S, true),
                     keyEvent(SDL_SCANCODE_RETURN, true)})
                   .empty());
   const auto ev =
       feed({keyEvent(SDL_SCANCODE_SPACE, true), keyEvent(SDL_SCANCODE_SPACE, true, true),
             keyEvent(SDL_SCANCODE_SPACE, true, true)});
   EXPECT_EQ(ev.size(), 1u);
+}
+
+// Escape and a phone's back button are back, once per press.
+TEST_F(SdlInputTest, EscapeAndBackAreBack) {
+  const auto ev =
+      feed({keyEvent(SDL_SCANCODE_ESCAPE, true), keyEvent(SDL_SCANCODE_ESCAPE, true, true),
+            keyEvent(SDL_SCANCODE_ESCAPE, false), keyEvent(SDL_SCANCODE_AC_BACK, true)});
+  ASSERT_EQ(ev.size(), 2u);
+  EXPECT_EQ(ev[0].type, Type::back);
+  EXPECT_EQ(ev[1].type, Type::back);
 }
 
 TEST_F(SdlInputTest, TwoPhysicalKeysHoldOneGameKeyUntilBothAreUp) {

@@ -32,8 +32,13 @@ constexpr std::array<std::string_view, 31> kKept{"ground",           "groundGras
                                                  "clouds4",          "clouds5",
                                                  "clouds6"};
 
+// The results screen the death sequence opens over the frozen run.
+constexpr std::array<std::string_view, 6> kResults{
+    "results", "restartButton", "quitButton", "optionsButtonDeath", "leaderboardDeath", "rank"};
+
 bool kept(std::string_view kind) {
-  return kind == "init" || std::find(kKept.begin(), kKept.end(), kind) != kKept.end();
+  return kind == "init" || std::find(kKept.begin(), kKept.end(), kind) != kKept.end() ||
+         std::find(kResults.begin(), kResults.end(), kind) != kResults.end();
 }
 
 // Something of the run that must stop, like an enemy, a pickup or the Spartan.
@@ -59,6 +64,7 @@ TEST_P(DeathSequence, FreezesAllButGroundAndSceneryAndFreesTheMusic) {
   for (const auto& e : run.world().entities()) {
     EXPECT_EQ(e->active(), kept(e->kindName())) << e->kindName();
   }
+  for (std::string_view kind : kResults) EXPECT_EQ(run.ofKind(kind).size(), 1u) << kind;
 
   // Everything frozen keeps its state; the clouds drift on and the clock stands.
   const double enemyX = enemy.x;

@@ -76,6 +76,23 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"end2Right", Group::scenery},
       {"end3", Group::scenery},
       {"end3Right", Group::scenery},
+      {"pauseBtn", Group::ui},
+      {"pauseResume", Group::ui},
+      {"pauseOptions", Group::ui},
+      {"pauseQuit", Group::ui},
+      {"yesBtn", Group::ui},
+      {"noBtn", Group::ui},
+      {"optionsBack", Group::ui},
+      {"soundLevel", Group::ui},
+      {"musicLevel", Group::ui},
+      {"results", Group::ui},
+      {"restartButton", Group::ui},
+      {"quitButton", Group::ui},
+      {"optionsButtonDeath", Group::ui},
+      {"leaderboardDeath", Group::ui},
+      {"resultsBack", Group::ui},
+      {"rank", Group::ui},
+      {"bonusCoin", Group::ui},
   };
   return kinds;
 }

@@ -34,7 +34,7 @@ class MapRun {
   explicit MapRun(int map, double displayW = 1920, double displayH = 1080)
       : folder(makeTempFolder()),
         storage(folder),
-        runtime(engine::Services{nullptr, &storage, nullptr, displayW, displayH}, 7) {
+        runtime(engine::Services{nullptr, &storage, &board, displayW, displayH}, 7) {
     game::installGame(runtime);
     runtime.start("map:" + std::to_string(map));
   }
@@ -56,9 +56,25 @@ class MapRun {
     return ini.read(section, key, fallback);
   }
 
-  void step() {
-    runtime.step(platform::InputFrame{}, renderer);
+  void step() { step(platform::InputFrame{}); }
+  void step(const platform::InputFrame& in) {
+    runtime.step(in, renderer);
     ++framesRun_;
+  }
+  // One frame with one event of the primary touch (overlay units) or of the platform.
+  void touch(platform::InputEvent::Type type, double x, double y) {
+    step(platform::InputFrame{{{type, platform::Key::left, 0, true, x, y}}});
+  }
+  void press(double x, double y) { touch(platform::InputEvent::Type::fingerDown, x, y); }
+  void drag(double x, double y) { touch(platform::InputEvent::Type::fingerMove, x, y); }
+  void release(double x, double y) { touch(platform::InputEvent::Type::fingerUp, x, y); }
+  void tap(double x, double y) {
+    press(x, y);
+    release(x, y);
+  }
+  void platformEvent(platform::InputEvent::Type type) { touch(type, 0, 0); }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) step();
   }
   // Runs every frame up to and including scene frame `f` (frame 0 builds the scene).
   void runThrough(int f) {
@@ -98,6 +114,8 @@ class MapRun {
   std::filesystem::path folder;
   // Works as a plain folder until a test tells it to fail.
   test::FailingStorage storage;
+  // The device's own board: both questions answer yes until a test says otherwise.
+  platform::DeviceLeaderboard board;
   engine::Runtime runtime;
   platform::RecordingRenderer renderer;
 

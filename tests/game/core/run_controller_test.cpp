@@ -166,7 +166,10 @@ TEST(RunController, WhiteCoverCoversTheWholeScreenUntilItFades) {
   }
   EXPECT_TRUE(cover);
   run.runThrough(260);
-  EXPECT_TRUE(run.renderer.callsOf(platform::DrawKind::rect).empty());
+  // Only the clock's black box is left.
+  for (const platform::DrawCall& c : run.renderer.callsOf(platform::DrawKind::rect)) {
+    EXPECT_FALSE(c.color == (platform::Color{255, 255, 255}));
+  }
 }
 
 TEST(RunController, QuitDuringTheCardDropsItAtOnce) {

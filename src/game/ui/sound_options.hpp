@@ -1,0 +1,61 @@
+#pragma once
+// The sound options shared by the pause menu and the results screen: the sound-level slider
+// `soundLevel` (a 200-wide track centred on the screen with a knob) and the music switch
+// `musicLevel` below it. Both act at once on the mixer and store to "sound.ini".
+#include <string_view>
+
+#include "game/ui/widget.hpp"
+
+namespace hop::game::ui {
+
+struct SoundLevelFields {
+  double soundLevel = 1;
+  double theX = 0;  // the knob's x on the virtual screen
+  double holdingSound = 0;
+
+  template <class F>
+  void visit(F&& f) const {
+    f("soundLevel", soundLevel);
+    f("theX", theX);
+    f("holdingSound", holdingSound);
+  }
+};
+
+class SoundLevel final : public Widget {
+ public:
+  static constexpr std::string_view kKind = "soundLevel";
+  static constexpr Groups kGroups{Group::ui};
+  static constexpr double kTrack = 200;
+  explicit SoundLevel(std::string_view screen);
+
+  const SoundLevelFields& fields() const { return v_; }
+  void onCreate() override;
+  void onTouchPressed(const engine::Touch& t) override;
+  void onTouchReleased(const engine::Touch& t) override;
+  void update() override;
+  void drawOverlay(engine::Draw& d) override;
+  void describe(engine::Fields& f) const override;
+
+ private:
+  void follow(double touchX);
+  SoundLevelFields v_;
+};
+
+class MusicLevel final : public Widget {
+ public:
+  static constexpr std::string_view kKind = "musicLevel";
+  static constexpr Groups kGroups{Group::ui};
+  static constexpr double kOn = 0.3;
+  explicit MusicLevel(std::string_view screen);
+
+  bool on() const;
+  void onCreate() override;
+  void onTouchPressed(const engine::Touch& t) override;
+  void drawOverlay(engine::Draw& d) override { drawSprite(d, 1); }
+};
+
+// Opens the pair at the screen centre and 80 below it.
+void openSoundOptions(engine::World& world, std::string_view screen);
+void closeSoundOptions(engine::World& world);
+
+}  // namespace hop::game::ui
