@@ -1,8 +1,8 @@
 // Cost of one frame of a real "Shoreline" run with N heavies, N wizards or N live wizard
 // blasts, at N = 50, 200 and 1000. The enemies stand in the arena with the Spartan (kept
 // alive) and the spawn director quiet; blasts are topped up to N every frame over the whole
-// field. Runs are named KIND/N ("0/50" is 50 heavies, 1 wizards, 2 blasts); the growth from
-// 50 to 1000 is the ratio of their times (a near-linear frame shows about 20).
+// field. Runs are named by kind and N ("enemyFrameCost/heavies/50"); the growth from 50 to
+// 1000 is the ratio of their times (a near-linear frame shows about 20).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,9 +29,8 @@ void topUpBlasts(engine::World& w, int n, double left, double right) {
   for (; live < n; ++live) w.create<game::WizardBlast>(w.random().uniform(left, right), 100.0);
 }
 
-void enemyFrameCost(benchmark::State& state) {
-  const auto crowd = static_cast<Crowd>(state.range(0));
-  const int n = static_cast<int>(state.range(1));
+void enemyFrameCost(benchmark::State& state, Crowd crowd) {
+  const int n = static_cast<int>(state.range(0));
   const auto folder = std::filesystem::temp_directory_path() / "hoplite-enemy-bench";
   std::filesystem::create_directories(folder);
   platform::FolderStorage storage(folder);
@@ -64,6 +63,20 @@ void enemyFrameCost(benchmark::State& state) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(enemyFrameCost)->ArgsProduct({{0, 1, 2}, {50, 200, 1000}})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(enemyFrameCost, heavies, Crowd::heavies)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(enemyFrameCost, wizards, Crowd::wizards)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(enemyFrameCost, blasts, Crowd::blasts)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
