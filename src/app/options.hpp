@@ -40,7 +40,7 @@ struct Options {
   std::vector<SpawnRequest> spawns;
   bool stats = false;
   bool drawSoft = false;  // --draw soft: every frame drawn by the software renderer
-  bool network = true;  // headless: the faked answers of the leaderboard service
+  bool network = true;    // headless: the faked answers of the leaderboard service
   bool boardUp = true;
   bool fullscreen = false;
   bool softRenderer = false;  // the page's ?renderer=soft

@@ -143,8 +143,7 @@ int runHeadless(const Options& o) {
       // font it shows, so it is the same however far the loader has got; --draw soft alone
       // draws as a live frame does.
       const bool exact = range.first != range.second || !o.drawSoft;
-      soft->setArtPolicy(exact ? platform::ArtPolicy::waitForFull
-                               : platform::ArtPolicy::neverWait);
+      soft->setArtPolicy(exact ? platform::ArtPolicy::waitForFull : platform::ArtPolicy::neverWait);
       runtime->stepDraw(*soft);
       for (auto it = range.first; it != range.second; ++it) {
         if (!platform::writePng(it->second, soft->image())) {
