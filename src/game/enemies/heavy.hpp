@@ -25,6 +25,9 @@ class Heavy final : public EnemyTemplate {
   bool chargeSounding() const { return h_.goStop == 1; }
 
   void update() override;
+  // Its figure, and while its armour is spent (hit count below 0) a glint on its helmet, so a
+  // player sees it will not flinch. Drawing only.
+  void draw(engine::Draw& d) override;
   void describe(engine::Fields& f) const override;
 
  private:

@@ -8,8 +8,10 @@
 #include <map>
 #include <string>
 
+#include "engine/draw.hpp"
 #include "game/core/run_controller.hpp"
 #include "game/enemies/enemy_run.hpp"
+#include "platform/headless/recording_renderer.hpp"
 #include "test_names.hpp"
 
 namespace hop::test {
@@ -262,6 +264,31 @@ TEST(HeavyDeath, DropsSevenCoinsCountsAndLiftsTheFlyerBar) {
   EXPECT_EQ(e.gs().heavyKills, 1);
   EXPECT_EQ(e.gs().killCount, 1);
   EXPECT_EQ(e.gs().swordKills, 0);
+}
+
+// Spent armour shows as a glint over its figure; with armour left it draws its figure only.
+TEST(HeavyLook, AGlintShowsOnlyWhileItsArmourIsSpent) {
+  EnemyRun e;
+  Heavy& h = settledHeavy(e, 300);
+  for (const double armour : {16.0, 1.0, 0.0, -1.0}) {
+    h.setHitCount(armour);
+    platform::RecordingRenderer r;
+    engine::Draw d(r, 0, 0, false);
+    h.draw(d);
+    const auto figures = r.callsOf(platform::DrawKind::sprite);
+    ASSERT_EQ(figures.size(), 1u) << armour;
+    EXPECT_EQ(figures[0].sprite, h.sprite) << armour;
+    const auto glint = r.callsOf(platform::DrawKind::rect);
+    if (armour < 0) {
+      ASSERT_EQ(glint.size(), 2u);
+      for (const auto& c : glint) {
+        EXPECT_LT(c.y, h.y - 60);  // at the helmet, not at the feet
+        EXPECT_NEAR((c.x + c.x2) / 2, h.x + (h.facingLeft ? -6 : 6), 1e-9);
+      }
+    } else {
+      EXPECT_TRUE(glint.empty()) << armour;
+    }
+  }
 }
 
 }  // namespace
