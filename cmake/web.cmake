@@ -25,7 +25,7 @@ endforeach()
 set_property(TARGET hoplite_web APPEND PROPERTY LINK_DEPENDS ${WEB_FONTS})
 
 # What the page calls into the module.
-set(WEB_EXPORTS _main _malloc _free _hoplite_dump _hoplite_zones _hoplite_geometry _hoplite_stats
+set(WEB_EXPORTS _main _malloc _free _hoplite_dump _hoplite_page_shown _hoplite_zones _hoplite_geometry _hoplite_stats
                 _hoplite_mix _hoplite_write_setting _hoplite_read_setting)
 list(JOIN WEB_EXPORTS "," WEB_EXPORT_LIST)
 target_link_options(hoplite_web PRIVATE

@@ -101,6 +101,9 @@
     },
   }).then((module) => {
     game = module;
+    // Leaving the page (back-forward cache, closing) pauses a live run and saves at once.
+    window.addEventListener('pagehide', () => module._hoplite_page_shown(0));
+    window.addEventListener('pageshow', () => module._hoplite_page_shown(1));
     module.hopAudio.start();
     partDone();
   }, (err) => fail('Hoplite could not start: ' + err));

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/gamepad.hpp"
+
 namespace hop::app {
 
 using platform::InputEvent;
@@ -47,8 +49,35 @@ bool toTouchType(const std::string& s, InputEvent::Type& t) {
   return true;
 }
 
-// One non-empty line without its comment; returns an error message or "".
-std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, InputEvent& e) {
+// `F pad BUTTON down|up` or `F pad removed`, read as the front ends' input tracker reads a
+// pad: a button that holds a game key holds it, Start and B pressed are back, a pad pulled
+// out is a lost focus. A back button going up means nothing (`none`).
+std::string parsePad(const std::vector<std::string>& w, InputEvent& e, bool& none) {
+  if (w.size() == 3 && w[2] == "removed") {
+    e.type = InputEvent::Type::focusOut;
+    return "";
+  }
+  if (w.size() != 4) return "expected: F pad BUTTON down|up or F pad removed";
+  const auto button = platform::padButtonNamed(w[2]);
+  if (!button)
+    return "unknown pad button " + quoteWord(w[2]) + " (left, right, up, down, a, b, x, y, start)";
+  if (w[3] != "down" && w[3] != "up") return "a pad button goes down or up, not " + quoteWord(w[3]);
+  const bool down = w[3] == "down";
+  if (const auto key = platform::padKey(*button)) {
+    e.key = *key;
+    e.type = down ? InputEvent::Type::keyDown : InputEvent::Type::keyUp;
+  } else if (down && platform::padIsBack(*button)) {
+    e.type = InputEvent::Type::back;
+  } else {
+    none = true;
+  }
+  return "";
+}
+
+// One non-empty line without its comment; returns an error message or "". `none` is set when
+// the line is sound but means nothing to the game.
+std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, InputEvent& e,
+                      bool& none) {
   if (!toCount(w[0], frame)) return "the frame " + quoteWord(w[0]) + " is not a whole number";
   if (w.size() < 2) return "missing event after the frame";
   if (w[1] == "key") {
@@ -67,6 +96,7 @@ std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, I
     e.type = w[2] == "out" ? InputEvent::Type::focusOut : InputEvent::Type::focusIn;
     return "";
   }
+  if (w[1] == "pad") return parsePad(w, e, none);
   if (w[1] == "back") {
     if (w.size() != 2) return "expected: F back";
     e.type = InputEvent::Type::back;
@@ -85,7 +115,7 @@ std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, I
     e.primary = false;
     at = 3;
   } else {
-    return "unknown event " + quoteWord(w[1]) + " (key, touch, finger, focus or back)";
+    return "unknown event " + quoteWord(w[1]) + " (key, touch, finger, focus, back or pad)";
   }
   if (w.size() != at + 3) return "expected: down|move|up X Y";
   if (!toTouchType(w[at], e.type)) return "a touch goes down, move or up, not " + quoteWord(w[at]);
@@ -106,9 +136,10 @@ std::variant<InputScript, std::string> parseInputScript(std::istream& in) {
     if (w.empty()) continue;
     std::uint64_t frame = 0;
     InputEvent e;
-    const std::string error = parseLine(w, frame, e);
+    bool none = false;
+    const std::string error = parseLine(w, frame, e, none);
     if (!error.empty()) return "line " + std::to_string(number) + ": " + error;
-    script[frame].push_back(e);
+    if (!none) script[frame].push_back(e);
   }
   return script;
 }

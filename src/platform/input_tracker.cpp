@@ -92,6 +92,56 @@ void InputTracker::releaseAll() {
   fingers_.clear();
 }
 
+int InputTracker::padPhysical(int pad, int slot) {
+  constexpr int kPadBase = 1 << 24, kSlots = 16;
+  return kPadBase + (pad & 0xffff) * kSlots + slot;
+}
+
+namespace {
+constexpr int kStickLeftSlot = kPadButtonCount, kStickRightSlot = kPadButtonCount + 1;
+}  // namespace
+
+void InputTracker::padButton(int pad, PadButton b, bool down) {
+  if (const auto k = padKey(b)) key(padPhysical(pad, static_cast<int>(b)), *k, down, false);
+  if (down && padIsBack(b)) back();
+}
+
+void InputTracker::padStick(int pad, double x) {
+  const int leftId = padPhysical(pad, kStickLeftSlot);
+  const int rightId = padPhysical(pad, kStickRightSlot);
+  const bool holdingLeft = physicalDown_.count(leftId) > 0;
+  const bool holdingRight = physicalDown_.count(rightId) > 0;
+  const bool left = holdingLeft ? x < -kStickLetGo : x <= -kStickHold;
+  const bool right = holdingRight ? x > kStickLetGo : x >= kStickHold;
+  key(leftId, Key::left, left, false);
+  key(rightId, Key::right, right, false);
+}
+
+void InputTracker::padRemoved(int pad) {
+  for (int b = 0; b < kPadButtonCount; ++b) padButton(pad, static_cast<PadButton>(b), false);
+  padStick(pad, 0);
+  focusLost();
+}
+
+void InputTracker::padSample(int pad, const PadSample& now) {
+  const auto it = padSamples_.find(pad);
+  if (!now.connected) {
+    if (it != padSamples_.end()) {
+      padSamples_.erase(it);
+      padRemoved(pad);
+    }
+    return;
+  }
+  const PadSample before = it != padSamples_.end() ? it->second : PadSample{};
+  padSamples_[pad] = now;
+  for (int b = 0; b < kPadButtonCount; ++b) {
+    const auto i = static_cast<std::size_t>(b);
+    if (now.buttons[i] != before.buttons[i])
+      padButton(pad, static_cast<PadButton>(b), now.buttons[i]);
+  }
+  padStick(pad, now.stickX);
+}
+
 InputFrame InputTracker::take() {
   InputFrame out;
   out.events.swap(pending_.events);

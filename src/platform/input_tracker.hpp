@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 
+#include "platform/gamepad.hpp"
 #include "platform/input.hpp"
 #include "platform/letterbox.hpp"
 
@@ -38,6 +39,15 @@ class InputTracker {
   void mouseMove(double pixelX, double pixelY);
   void mouseUp(double pixelX, double pixelY);
 
+  // A gamepad's button or stick (-1 full left to 1 full right); `pad` is the backend's id for
+  // the pad. Its buttons and stick hold game keys as physical keys do, Start and B are back.
+  void padButton(int pad, PadButton b, bool down);
+  void padStick(int pad, double x);
+  // The pad is gone: what it held goes up, and a live run pauses as on a lost focus.
+  void padRemoved(int pad);
+  // A polled pad: what changed since its last sample, as the calls above.
+  void padSample(int pad, const PadSample& now);
+
   // Lets go of every key and touch and says so.
   void releaseAll();
   // The game lost focus or went to the background; Escape or the phone's back gesture.
@@ -52,6 +62,8 @@ class InputTracker {
     bool primary = false;
   };
   void pushFinger(InputEvent::Type type, int id, bool primary, double pixelX, double pixelY);
+  // A pad's buttons and stick directions stand as physical keys of their own.
+  static int padPhysical(int pad, int slot);
   int newFingerId();
 
   Letterbox box_;
@@ -62,6 +74,7 @@ class InputTracker {
   bool mousePrimary_ = false;
   bool primaryTaken_ = false;  // a primary touch (mouse or finger) is down
   std::map<std::int64_t, FingerState> fingers_;
+  std::map<int, PadSample> padSamples_;
   int nextFingerId_ = 1;
 };
 

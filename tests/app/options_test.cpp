@@ -129,6 +129,9 @@ TEST(InputScript, BadLinesNameTheirLineNumber) {
       {"5 finger 2 down 1 nan\n", "line 1:"},
       {"5 wave hello\n", "line 1:"},
       {"-1 key left down\n", "line 1:"},
+      {"5 pad z down\n", "line 1:"},
+      {"5 pad a sideways\n", "line 1:"},
+      {"1 pad a down\n5 pad removed now\n", "line 2:"},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.text);
@@ -136,6 +139,28 @@ TEST(InputScript, BadLinesNameTheirLineNumber) {
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.text;
     EXPECT_EQ(std::get<std::string>(parsed).rfind(c.line, 0), 0u) << std::get<std::string>(parsed);
   }
+}
+
+// Pad lines read as the front ends read a pad: buttons that hold keys hold them, Start and B
+// pressed are back (their release says nothing), a pad pulled out is a lost focus.
+TEST(InputScript, PadLinesReadAsTheFrontEndsReadAPad) {
+  std::istringstream in(
+      "3 pad x down\n3 pad a down\n4 pad left up\n5 pad start down\n6 pad start up\n"
+      "6 pad b down\n7 pad y down\n8 pad removed\n");
+  auto parsed = parseInputScript(in);
+  ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << std::get<std::string>(parsed);
+  const InputScript& s = std::get<InputScript>(parsed);
+  ASSERT_EQ(s.at(3).size(), 2u);
+  EXPECT_EQ(s.at(3)[0].type, Type::keyDown);
+  EXPECT_EQ(s.at(3)[0].key, platform::Key::space);
+  EXPECT_EQ(s.at(3)[1].key, platform::Key::up);
+  EXPECT_EQ(s.at(4).at(0).type, Type::keyUp);
+  EXPECT_EQ(s.at(4).at(0).key, platform::Key::left);
+  EXPECT_EQ(s.at(5).at(0).type, Type::back);
+  ASSERT_EQ(s.at(6).size(), 1u);  // Start's release says nothing
+  EXPECT_EQ(s.at(6)[0].type, Type::back);
+  EXPECT_EQ(s.count(7), 0u);  // Y means nothing in a run
+  EXPECT_EQ(s.at(8).at(0).type, Type::focusOut);
 }
 
 // A message stays one short line of plain text whatever the word it quotes.

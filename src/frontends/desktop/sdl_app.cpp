@@ -69,6 +69,10 @@ bool openWindow(const DesktopOptions& o, SdlHandles& h) {
     std::fprintf(stderr, "hoplite: cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
+  // Pads are welcome but not needed: without them the game plays on keys and touch.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "hoplite: no gamepads: %s\n", SDL_GetError());
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int w = o.width > 0 ? o.width : 1280, hgt = o.height > 0 ? o.height : 720;

@@ -49,8 +49,74 @@ void SdlInput::readGeometry(SDL_Window* window, SDL_Renderer* renderer, double v
   setGeometry(g);
 }
 
+namespace {
+
+std::optional<PadButton> padButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::down;
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::a;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadButton::b;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::x;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadButton::y;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::start;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+SdlInput::~SdlInput() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+void SdlInput::onPadAdded(int deviceIndex) {
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (pad == nullptr) return;  // not a pad SDL knows how to read; the game goes on without it
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);  // seen already
+}
+
+void SdlInput::onPadRemoved(SDL_JoystickID pad) {
+  if (const auto it = pads_.find(pad); it != pads_.end()) {
+    SDL_GameControllerClose(it->second);
+    pads_.erase(it);
+  }
+  tracker_.padRemoved(static_cast<int>(pad));
+}
+
 void SdlInput::handle(const SDL_Event& e) {
   switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      onPadAdded(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      onPadRemoved(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const auto b = padButtonOf(e.cbutton.button)) {
+        tracker_.padButton(static_cast<int>(e.cbutton.which), *b,
+                           e.type == SDL_CONTROLLERBUTTONDOWN);
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        tracker_.padStick(static_cast<int>(e.caxis.which), e.caxis.value / 32767.0);
+      }
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       onKey(e.key, e.type == SDL_KEYDOWN);

@@ -2,11 +2,14 @@
 // Turns SDL's keyboard, mouse and touch events into the runtime's input events, with every
 // position in overlay units (the virtual screen as the renderer letterboxes it).
 //
-// Keys: the arrows and space, also A/D/W for left/right/up and J or K for space. The left
+// Keys: the arrows and space, also A/D/W for left/right/up and J or K for space. Gamepads
+// through SDL's game-controller API: opened when plugged in, closed when pulled out. The left
 // mouse button is the primary touch (finger -1). Each real finger gets an id of its own; the
 // first one down while no primary touch is down is the primary touch until it lifts. The
 // bookkeeping is InputTracker's; this class decodes SDL's events and coordinates into pixels.
 #include <SDL.h>
+
+#include <map>
 
 #include "platform/input.hpp"
 #include "platform/input_tracker.hpp"
@@ -23,6 +26,11 @@ struct InputGeometry {
 
 class SdlInput {
  public:
+  SdlInput() = default;
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+  ~SdlInput();
+
   static constexpr int kMouseFinger = InputTracker::kMouseFinger;
 
   void setGeometry(const InputGeometry& g);
@@ -42,11 +50,14 @@ class SdlInput {
   void onMouseButton(const SDL_MouseButtonEvent& e, bool down);
   void onMouseMotion(const SDL_MouseMotionEvent& e);
   void onFinger(const SDL_TouchFingerEvent& e);
+  void onPadAdded(int deviceIndex);
+  void onPadRemoved(SDL_JoystickID pad);
   double mousePixelX(int x) const;
   double mousePixelY(int y) const;
 
   InputGeometry geometry_;
   InputTracker tracker_;
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 
 }  // namespace hop::platform

@@ -43,6 +43,9 @@ class WebInput {
   void mouseMove(double cssX, double cssY) { tracker_.mouseMove(cssX, cssY); }
   void mouseUp(double cssX, double cssY) { tracker_.mouseUp(cssX, cssY); }
 
+  // A gamepad as the page's Gamepad API shows it this frame.
+  void pad(int index, const PadSample& now) { tracker_.padSample(index, now); }
+
   // Lets go of every key and finger (focus lost, page hidden).
   void releaseAll() { tracker_.releaseAll(); }
   void focusLost() { tracker_.focusLost(); }

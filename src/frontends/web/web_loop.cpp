@@ -7,6 +7,7 @@
 
 #include "app/json.hpp"
 #include "frontends/web/canvas_bridge.hpp"
+#include "frontends/web/web_pads.hpp"
 
 namespace hop::platform {
 
@@ -102,6 +103,7 @@ void WebLoop::frame(double nowMs) {
   // The first frame runs one step at once, so the first scene shows without waiting.
   const double seconds = lastMs_ < 0 ? StepClock::kStep : (nowMs - lastMs_) / 1000;
   lastMs_ = nowMs;
+  pollGamepads(input_);
   const int steps = driver_.advance(seconds, [this] { return input_.take(); });
   // The browser gives no thread for art: frames and fonts are made in what is left of the
   // display frame, most of it while a scene's title is up and its frames cost little.

@@ -162,6 +162,12 @@ EMSCRIPTEN_KEEPALIVE const char* hoplite_geometry() {
   return reply(j.take());
 }
 
+// The page's pagehide (0) and pageshow (1), which emscripten's events do not carry: a page
+// leaving for the back-forward cache or closing pauses a live run and flushes the saves.
+EMSCRIPTEN_KEEPALIVE void hoplite_page_shown(int shown) {
+  if (web && web->loop) web->loop->setHidden(shown == 0);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* hoplite_stats() {
   if (!web || !web->loop) return "{}";
   return reply(web->loop->statsJson());

@@ -197,5 +197,45 @@ TEST_F(SdlInputTest, DegenerateGeometryStillGivesFiniteUnits) {
   }
 }
 
+SDL_Event padButton(SDL_JoystickID pad, Uint8 button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.which = pad;
+  e.cbutton.button = button;
+  return e;
+}
+
+SDL_Event padAxis(SDL_JoystickID pad, Uint8 axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = pad;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
+  return e;
+}
+
+// A gamepad plays a run: the stick runs, A jumps, X attacks, Start is back; pulled out, it
+// lets go and pauses. A pad that was never opened going away does not crash.
+TEST_F(SdlInputTest, APadPlaysARunAndPausesWhenPulledOut) {
+  auto ev = feed(
+      {padAxis(3, SDL_CONTROLLER_AXIS_LEFTX, 30000), padButton(3, SDL_CONTROLLER_BUTTON_A, true),
+       padButton(3, SDL_CONTROLLER_BUTTON_X, true), padButton(3, SDL_CONTROLLER_BUTTON_START, true),
+       padAxis(3, SDL_CONTROLLER_AXIS_LEFTY, 30000)});
+  ASSERT_EQ(ev.size(), 4u);
+  EXPECT_EQ(ev[0].type, InputEvent::Type::keyDown);
+  EXPECT_EQ(ev[0].key, Key::right);
+  EXPECT_EQ(ev[1].key, Key::up);
+  EXPECT_EQ(ev[2].key, Key::space);
+  EXPECT_EQ(ev[3].type, InputEvent::Type::back);
+  SDL_Event gone{};
+  gone.type = SDL_CONTROLLERDEVICEREMOVED;
+  gone.cdevice.which = 3;
+  ev = feed({gone});
+  ASSERT_EQ(ev.size(), 4u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(ev[static_cast<std::size_t>(i)].type, InputEvent::Type::keyUp);
+  EXPECT_EQ(ev[3].type, InputEvent::Type::focusOut);
+}
+
 }  // namespace
 }  // namespace hop::platform
