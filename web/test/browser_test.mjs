@@ -189,8 +189,11 @@ async function checkHidden(page, cdp) {
   await setPageHidden(page, false);
   await page.waitForTimeout(300);
   const after = await held();
+  const kinds = (await page.evaluate(() => window.hoplite.dump())).entities.map((e) => e.kind);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   check('hidden, the game waits', suspended || 'still running');
+  check('back from hidden, the run waits paused for Resume', kinds.includes('pauseResume') ||
+        'no pause menu');
   check('back from hidden, a finger held through it holds nothing',
         (before === true && after === false) || `zone held before ${before}, after ${after}`);
 }
