@@ -1,8 +1,10 @@
 // The desktop renderer's art: sprite frames and fonts from its loader, kept as textures.
+
 #include <algorithm>
 #include <vector>
 
 #include "frontends/desktop/sdl_renderer.hpp"
+#include "platform/scene_sprite_change.hpp"
 
 namespace hop::platform {
 
@@ -139,16 +141,7 @@ void SdlRenderer::freeSprite(art::SpriteId id) {
 }
 
 void SdlRenderer::prepareSprites(std::span<const art::SpriteId> sprites) {
-  const auto listed = [](std::span<const art::SpriteId> list, art::SpriteId id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-  };
-  std::vector<art::SpriteId> gone, added;
-  for (art::SpriteId id : sceneSprites_) {
-    if (!listed(sprites, id)) gone.push_back(id);
-  }
-  for (art::SpriteId id : sprites) {
-    if (!listed(sceneSprites_, id)) added.push_back(id);
-  }
+  const auto [gone, added] = sceneSpriteChange(sceneSprites_, sprites);
   // What both scenes show keeps its textures; what only the old one showed goes.
   for (art::SpriteId id : gone) freeSprite(id);
   loader_->release(gone);

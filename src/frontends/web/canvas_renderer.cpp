@@ -6,6 +6,7 @@
 
 #include "frontends/web/canvas_bridge.hpp"
 #include "frontends/web/text_image.hpp"
+#include "platform/scene_sprite_change.hpp"
 
 namespace hop::platform {
 
@@ -181,16 +182,7 @@ void CanvasRenderer::freeTexts() {
 }
 
 void CanvasRenderer::prepareSprites(std::span<const art::SpriteId> sprites) {
-  const auto listed = [](std::span<const art::SpriteId> list, art::SpriteId id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-  };
-  std::vector<art::SpriteId> gone, added;
-  for (art::SpriteId id : sceneSprites_) {
-    if (!listed(sprites, id)) gone.push_back(id);
-  }
-  for (art::SpriteId id : sprites) {
-    if (!listed(sceneSprites_, id)) added.push_back(id);
-  }
+  const auto [gone, added] = sceneSpriteChange(sceneSprites_, sprites);
   // What both scenes show keeps its pictures; what only the old one showed goes.
   for (art::SpriteId id : gone) {
     auto it = sprites_.lower_bound(keyOf(id, 0));
