@@ -14,6 +14,10 @@
 #include "game/enemies/sword_soldier.hpp"
 #include "game/enemies/wizard.hpp"
 #include "game/enemies/wizard_blast.hpp"
+#include "game/frontend/backdrop.hpp"
+#include "game/frontend/menu_controller.hpp"
+#include "game/frontend/startup.hpp"
+#include "game/frontend/title_screen.hpp"
 #include "game/player/camera.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/heart.hpp"
@@ -104,6 +108,26 @@ const KindRegistry& gameKinds() {
           kindSpec<ui::ResultsBack>(),
           kindSpec<ui::RankPanel>(),
           kindSpec<ui::BonusCoin>(),
+          // The front end.
+          kindSpec<StartingOfGame>(),
+          kindSpec<MenuInit>(),
+          kindSpec<Title>(),
+          kindSpec<StartBtn>(),
+          kindSpec<LeaderboardBtn>(),
+          kindSpec<OptionsBtn>(),
+          kindSpec<SpartanCliff>(),
+          kindSpec<MenuSpartan>(),
+          kindSpec<MenuCliff1>(),
+          kindSpec<MenuCliff2>(),
+          kindSpec<Rope1>(),
+          kindSpec<Rope2>(),
+          kindSpec<MenuClouds1>(),
+          kindSpec<MenuClouds2>(),
+          kindSpec<Water1>(),
+          kindSpec<Water2>(),
+          kindSpec<Boat>(),
+          kindSpec<Boat3>(),
+          kindSpec<Boat2>(),
       },
       kPlannedKinds);
   return kinds;

@@ -1,0 +1,29 @@
+#pragma once
+// The real start-up or menu scene in a headless runtime with a save folder of its own, and
+// the places of the title's buttons on a 1920 x 1080 display.
+#include <string>
+
+#include "game/frontend/menu_controller.hpp"
+#include "game/ui/ui_run.hpp"
+
+namespace hop::test {
+
+namespace spot {
+inline constexpr Spot start{kCx, kCy + 110};
+inline constexpr Spot leaderboards{kCx, kCy + 60};
+inline constexpr Spot titleOptions{kCx, kCy + 10};
+inline constexpr Spot sky{kCx, 20};
+}  // namespace spot
+
+class MenuRun : public UiRun {
+ public:
+  explicit MenuRun(const std::string& scene = "menu") { runtime.start(scene); }
+  game::MenuInit& menu() { return *game::ui::findAny<game::MenuInit>(world()); }
+  int count(std::string_view kind) {
+    int n = 0;
+    for (engine::Entity* e : ofKind(kind)) n += e->removed() ? 0 : 1;
+    return n;
+  }
+};
+
+}  // namespace hop::test
