@@ -15,6 +15,8 @@
 #include "game/enemies/wizard.hpp"
 #include "game/enemies/wizard_blast.hpp"
 #include "game/frontend/backdrop.hpp"
+#include "game/frontend/character_select.hpp"
+#include "game/frontend/map_select.hpp"
 #include "game/frontend/menu_controller.hpp"
 #include "game/frontend/startup.hpp"
 #include "game/frontend/title_screen.hpp"
@@ -128,6 +130,18 @@ const KindRegistry& gameKinds() {
           kindSpec<Boat>(),
           kindSpec<Boat3>(),
           kindSpec<Boat2>(),
+          kindSpec<LeftButton>(),
+          kindSpec<RightButton>(),
+          kindSpec<BackButton>(),
+          kindSpec<MenuCoinCount>(),
+          kindSpec<SelectCharacter>(),
+          kindSpec<SelectStats>(),
+          kindSpec<SelectButton>(),
+          kindSpec<SelectTheMap>(),
+          kindSpec<LeftButtonMap>(),
+          kindSpec<RightButtonMap>(),
+          kindSpec<BackButtonMap>(),
+          kindSpec<SelectMap>(),
       },
       kPlannedKinds);
   return kinds;

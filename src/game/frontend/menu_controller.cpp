@@ -11,6 +11,8 @@
 #include "game/core/map_table.hpp"
 #include "game/core/named_fields.hpp"
 #include "game/frontend/backdrop.hpp"
+#include "game/frontend/character_select.hpp"
+#include "game/frontend/map_select.hpp"
 #include "game/frontend/saved_values.hpp"
 #include "game/frontend/title_screen.hpp"
 #include "game/game.hpp"
@@ -124,9 +126,15 @@ void MenuInit::onTimer(int timer) {
       openBackdropOnce(w);
       openTitleScreen(w);  // until the shop is built
       break;
-    case Timer::reopenTitle:
     case Timer::openCharacterSelect:
+      openCharacterSelect(w);
+      break;
     case Timer::openMapSelect:
+      openMapSelect(w);
+      break;
+    case Timer::reopenTitle:
+      openTitleScreen(w);
+      break;
     case Timer::openRankScreen:
     case Timer::openOptions:
       openTitleScreen(w);  // until these screens are built
@@ -161,6 +169,7 @@ std::vector<art::SpriteId> menuSceneSprites(const engine::World&) {
   const art::SpriteCatalog& c = art::SpriteCatalog::instance();
   for (std::string_view name : kTitleSprites) out.push_back(c.find(name));
   for (std::string_view name : kBackdropSprites) out.push_back(c.find(name));
+  for (std::string_view name : kChoiceSprites) out.push_back(c.find(name));
   return out;
 }
 

@@ -112,6 +112,18 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"boat", Group::scenery},
       {"boat3", Group::scenery},
       {"boat2", Group::scenery},
+      {"leftButton", Group::ui},
+      {"rightButton", Group::ui},
+      {"backButton", Group::ui},
+      {"menuCoinCount", Group::ui},
+      {"selectCharacter", Group::ui},
+      {"selectStats", Group::ui},
+      {"select", Group::ui},
+      {"selectTheMap", Group::ui},
+      {"leftButtonMap", Group::ui},
+      {"rightButtonMap", Group::ui},
+      {"backButtonMap", Group::ui},
+      {"selectMap", Group::ui},
   };
   return kinds;
 }

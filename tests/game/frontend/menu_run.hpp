@@ -13,12 +13,32 @@ inline constexpr Spot start{kCx, kCy + 110};
 inline constexpr Spot leaderboards{kCx, kCy + 60};
 inline constexpr Spot titleOptions{kCx, kCy + 10};
 inline constexpr Spot sky{kCx, 20};
+inline constexpr Spot leftArrow{kCx - 110, kCy};
+inline constexpr Spot rightArrow{kCx + 110, kCy};
+inline constexpr Spot leftArrowMap{kCx - 150, kCy};
+inline constexpr Spot rightArrowMap{kCx + 150, kCy};
+inline constexpr Spot select{kCx, kCy + 135};
+inline constexpr Spot back{70, 25};
 }  // namespace spot
 
 class MenuRun : public UiRun {
  public:
   explicit MenuRun(const std::string& scene = "menu") { runtime.start(scene); }
   game::MenuInit& menu() { return *game::ui::findAny<game::MenuInit>(world()); }
+  // Taps `s` and runs until the screen it leads to takes presses (26 frames after the release).
+  void tapAndWait(Spot s) {
+    tap(s);
+    runThrough(lastFrame() + 26);
+  }
+  // From a fresh menu scene to the first frame character select or map select takes presses.
+  void toCharacterSelect() {
+    runThrough(21);
+    tapAndWait(spot::start);
+  }
+  void toMapSelect() {
+    toCharacterSelect();
+    tapAndWait(spot::select);
+  }
   int count(std::string_view kind) {
     int n = 0;
     for (engine::Entity* e : ofKind(kind)) n += e->removed() ? 0 : 1;
