@@ -18,6 +18,7 @@
 #include "game/frontend/character_select.hpp"
 #include "game/frontend/map_select.hpp"
 #include "game/frontend/menu_controller.hpp"
+#include "game/frontend/power_shop.hpp"
 #include "game/frontend/startup.hpp"
 #include "game/frontend/title_screen.hpp"
 #include "game/player/camera.hpp"
@@ -142,6 +143,12 @@ const KindRegistry& gameKinds() {
           kindSpec<RightButtonMap>(),
           kindSpec<BackButtonMap>(),
           kindSpec<SelectMap>(),
+          kindSpec<BuyPower250>(),
+          kindSpec<BuyPower200>(),
+          kindSpec<BuyPower150>(),
+          kindSpec<PowerUpPanel>(),
+          kindSpec<Begin>(),
+          kindSpec<BackButtonPower>(),
       },
       kPlannedKinds);
   return kinds;

@@ -243,16 +243,20 @@ void ChoicePicture::show() {
   if (sprite != want) setSprite(want, 0);
 }
 
-void ChoicePicture::drawPicture(engine::Draw& d) const {
-  if (sprite == art::kNoSprite || !(alpha > 0)) return;
+void drawScaled(engine::Draw& d, const ui::Widget& w, double scale) {
+  if (w.sprite == art::kNoSprite || !(w.alpha > 0)) return;
   platform::SpriteDraw p;
-  p.sprite = sprite;
-  p.frame = static_cast<int>(frame);
-  p.x = screenX();
-  p.y = screenY();
-  p.xscale = p.yscale = scale_;
-  p.alpha = alpha;
+  p.sprite = w.sprite;
+  p.frame = static_cast<int>(w.frame);
+  p.x = w.screenX();
+  p.y = w.screenY();
+  p.xscale = p.yscale = scale;
+  p.alpha = w.alpha;
   d.sprite(p);
+}
+
+void ChoicePicture::drawPicture(engine::Draw& d) const {
+  drawScaled(d, *this, scale_);
 }
 
 void ChoicePicture::drawOverlay(engine::Draw& d) {

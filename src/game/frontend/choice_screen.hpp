@@ -146,6 +146,9 @@ class MenuBack : public ui::MenuButton {
   void place() override;
 };
 
+// Draws the widget's sprite at its place, frame and opacity, `scale` times its size.
+void drawScaled(engine::Draw& d, const ui::Widget& w, double scale);
+
 // Draws a black caption box and white centred text at the screen centre plus offsets.
 void drawCaption(engine::Draw& d, const GameState& s, std::string_view text, double halfWidth,
                  double opacity);

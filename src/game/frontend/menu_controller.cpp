@@ -13,6 +13,7 @@
 #include "game/frontend/backdrop.hpp"
 #include "game/frontend/character_select.hpp"
 #include "game/frontend/map_select.hpp"
+#include "game/frontend/power_shop.hpp"
 #include "game/frontend/saved_values.hpp"
 #include "game/frontend/title_screen.hpp"
 #include "game/game.hpp"
@@ -123,8 +124,8 @@ void MenuInit::onTimer(int timer) {
       openBackdropOnce(w);
       break;
     case Timer::openPowerUpShop:
+      openPowerUpShop(w);
       openBackdropOnce(w);
-      openTitleScreen(w);  // until the shop is built
       break;
     case Timer::openCharacterSelect:
       openCharacterSelect(w);
@@ -170,6 +171,7 @@ std::vector<art::SpriteId> menuSceneSprites(const engine::World&) {
   for (std::string_view name : kTitleSprites) out.push_back(c.find(name));
   for (std::string_view name : kBackdropSprites) out.push_back(c.find(name));
   for (std::string_view name : kChoiceSprites) out.push_back(c.find(name));
+  for (std::string_view name : kShopSprites) out.push_back(c.find(name));
   return out;
 }
 

@@ -124,6 +124,12 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"rightButtonMap", Group::ui},
       {"backButtonMap", Group::ui},
       {"selectMap", Group::ui},
+      {"buyPower250", Group::ui},
+      {"buyPower200", Group::ui},
+      {"buyPower150", Group::ui},
+      {"powerUps", Group::ui},
+      {"begin", Group::ui},
+      {"backButtonPower", Group::ui},
   };
   return kinds;
 }

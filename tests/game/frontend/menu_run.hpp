@@ -19,6 +19,10 @@ inline constexpr Spot leftArrowMap{kCx - 150, kCy};
 inline constexpr Spot rightArrowMap{kCx + 150, kCy};
 inline constexpr Spot select{kCx, kCy + 135};
 inline constexpr Spot back{70, 25};
+inline constexpr Spot buy250{kCx + 35, kCy - 42};
+inline constexpr Spot buy200{kCx + 35, kCy + 20};
+inline constexpr Spot buy150{kCx + 35, kCy + 80};
+inline constexpr Spot begin = select;
 }  // namespace spot
 
 class MenuRun : public UiRun {
@@ -37,6 +41,10 @@ class MenuRun : public UiRun {
   }
   void toMapSelect() {
     toCharacterSelect();
+    tapAndWait(spot::select);
+  }
+  void toShop() {
+    toMapSelect();
     tapAndWait(spot::select);
   }
   int count(std::string_view kind) {
