@@ -134,11 +134,10 @@ void MenuInit::onTimer(int timer) {
       openMapSelect(w);
       break;
     case Timer::reopenTitle:
-      openTitleScreen(w);
-      break;
+    // Until the rank and options screens are built, their openers bring the title back.
     case Timer::openRankScreen:
     case Timer::openOptions:
-      openTitleScreen(w);  // until these screens are built
+      openTitleScreen(w);
       break;
   }
 }

@@ -99,7 +99,8 @@ PowerUpPanel::PowerUpPanel() : MenuPiece(kMenuScreen, {"spr_powerUps", "spr_powe
 }
 
 void PowerUpPanel::drawOverlay(engine::Draw& d) {
-  drawScaled(d, *this, 1.2);
+  // Shrinks with the buttons' offsets on a low screen, so its rows stay behind them.
+  drawScaled(d, *this, 1.2 * verticalScale(state(world())));
 }
 
 // --- begin ---

@@ -1,5 +1,7 @@
 #include "game/frontend/title_screen.hpp"
 
+#include "game/frontend/choice_screen.hpp"
+#include "game/game.hpp"
 #include "game/ui/widget.hpp"
 
 namespace hop::game {
@@ -19,7 +21,7 @@ void dismissUnless(engine::World& w, const ui::MenuButton& self) {
 Title::Title() : MenuButton(kMenuScreen, {"spr_title", "spr_title"}) {}
 
 void Title::place() {
-  placeFromCentre(0, -100);
+  placeFromCentre(0, -100 * verticalScale(state(world())));
 }
 
 TitleButton::TitleButton(std::string_view normal, std::string_view dark, double dy,
@@ -27,7 +29,7 @@ TitleButton::TitleButton(std::string_view normal, std::string_view dark, double 
     : MenuButton(kMenuScreen, {normal, dark}), dy_(dy), next_(next) {}
 
 void TitleButton::place() {
-  placeFromCentre(0, dy_);
+  placeFromCentre(0, dy_ * verticalScale(state(world())));
 }
 
 void TitleButton::act() {
