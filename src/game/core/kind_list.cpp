@@ -18,6 +18,7 @@
 #include "game/frontend/character_select.hpp"
 #include "game/frontend/map_select.hpp"
 #include "game/frontend/menu_controller.hpp"
+#include "game/frontend/options_screen.hpp"
 #include "game/frontend/power_shop.hpp"
 #include "game/frontend/startup.hpp"
 #include "game/frontend/title_screen.hpp"
@@ -149,6 +150,10 @@ const KindRegistry& gameKinds() {
           kindSpec<PowerUpPanel>(),
           kindSpec<Begin>(),
           kindSpec<BackButtonPower>(),
+          kindSpec<SoundLevelOptions>(),
+          kindSpec<MusicLevelOptions>(),
+          kindSpec<Controls>(),
+          kindSpec<BackButtonOptions>(),
       },
       kPlannedKinds);
   return kinds;

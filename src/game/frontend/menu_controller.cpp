@@ -13,6 +13,7 @@
 #include "game/frontend/backdrop.hpp"
 #include "game/frontend/character_select.hpp"
 #include "game/frontend/map_select.hpp"
+#include "game/frontend/options_screen.hpp"
 #include "game/frontend/power_shop.hpp"
 #include "game/frontend/saved_values.hpp"
 #include "game/frontend/title_screen.hpp"
@@ -133,10 +134,12 @@ void MenuInit::onTimer(int timer) {
     case Timer::openMapSelect:
       openMapSelect(w);
       break;
-    case Timer::reopenTitle:
-    // Until the rank and options screens are built, their openers bring the title back.
-    case Timer::openRankScreen:
     case Timer::openOptions:
+      openOptions(w);
+      break;
+    case Timer::reopenTitle:
+    // Until the rank screen is built, its opener brings the title back.
+    case Timer::openRankScreen:
       openTitleScreen(w);
       break;
   }
@@ -171,6 +174,7 @@ std::vector<art::SpriteId> menuSceneSprites(const engine::World&) {
   for (std::string_view name : kBackdropSprites) out.push_back(c.find(name));
   for (std::string_view name : kChoiceSprites) out.push_back(c.find(name));
   for (std::string_view name : kShopSprites) out.push_back(c.find(name));
+  for (std::string_view name : kOptionsSprites) out.push_back(c.find(name));
   return out;
 }
 

@@ -130,6 +130,10 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"powerUps", Group::ui},
       {"begin", Group::ui},
       {"backButtonPower", Group::ui},
+      {"soundLevelOptions", Group::ui},
+      {"musicLevelOptions", Group::ui},
+      {"controls", Group::ui},
+      {"backButtonOptions", Group::ui},
   };
   return kinds;
 }
