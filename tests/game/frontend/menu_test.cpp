@@ -260,3 +260,19 @@ TEST(Backdrop, MovesAsEachPieceShould) {
 
 }  // namespace
 }  // namespace hop::test
+
+namespace hop::test {
+namespace {
+
+// Once the title is up, a menu left alone writes nothing (the entry's writes are done).
+TEST(MenuIdle, WritesNoFileWhileLeftAlone) {
+  MenuRun run;
+  run.runThrough(30);
+  const int writes = run.storage.replaces;
+  EXPECT_GT(writes, 0);  // the entry wrote the selection files
+  run.steps(1200);
+  EXPECT_EQ(run.storage.replaces, writes);
+}
+
+}  // namespace
+}  // namespace hop::test
