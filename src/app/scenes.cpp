@@ -18,10 +18,7 @@ std::unique_ptr<engine::Runtime> makeRuntime(engine::Services services, std::uin
 }
 
 std::string resolveScene(const engine::Runtime& runtime, const std::string& requested) {
-  if (runtime.hasScene(requested)) return requested;
-  // Until the start-up scene and the menu exist, a launch goes straight into the first map.
-  if (requested == "startup") return runtime.hasScene("map:0") ? "map:0" : "test";
-  return "";
+  return runtime.hasScene(requested) ? requested : "";
 }
 
 }  // namespace hop::app

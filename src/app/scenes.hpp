@@ -13,8 +13,7 @@ bool isSceneName(const std::string& name);
 
 std::unique_ptr<engine::Runtime> makeRuntime(engine::Services services, std::uint64_t seed);
 
-// The scene to start for a requested name: the launch scene falls back to the first map
-// while the game has no start-up scene. Empty when the name is not a scene.
+// The scene to start for a requested name; empty when the runtime has no such scene.
 std::string resolveScene(const engine::Runtime& runtime, const std::string& requested);
 
 }  // namespace hop::app

@@ -6,7 +6,8 @@
 #include "game/core/map_scene.hpp"
 #include "game/core/map_table.hpp"
 #include "game/core/scene_sprites.hpp"
-#include "game/frontend/menu_placeholder.hpp"
+#include "game/frontend/menu_controller.hpp"
+#include "game/frontend/startup.hpp"
 
 namespace hop::game {
 
@@ -26,7 +27,8 @@ void installGame(engine::Runtime& runtime) {
         "map:" + std::to_string(m), [m](engine::World& w) { buildMapScene(w, m); },
         mapSceneSprites);
   }
-  runtime.addScene("menu", buildMenuPlaceholder);
+  runtime.addScene("startup", buildStartupScene);
+  runtime.addScene("menu", buildMenuScene, menuSceneSprites);
 }
 
 GameState& state(engine::World& world) {

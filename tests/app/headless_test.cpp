@@ -112,6 +112,27 @@ TEST_F(Headless, AScriptedPauseQuitAndResultsRunDumpsTheScreens) {
   EXPECT_FALSE(has(5, "\"op\":\"show\""));  // offline: the notice, no boards
 }
 
+// The normal launch: 30 white frames of start-up, then the menu, each named in the dump.
+TEST_F(Headless, ALaunchGoesThroughStartUpToTheMenu) {
+  const std::string args = "--headless --frames 40 --dump " + (dir / "d.jsonl").string() +
+                           " --dump-at 30,31 --save-dir " + (dir / "save").string();
+  ASSERT_EQ(run(args), 0) << read(dir / "err.txt");
+  std::istringstream lines(read(dir / "d.jsonl"));
+  std::vector<std::string> d;
+  for (std::string l; std::getline(lines, l);) d.push_back(l);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_NE(d[0].find("\"scene\":\"startup\""), std::string::npos);
+  EXPECT_NE(d[0].find("\"kind\":\"startingOfGame\""), std::string::npos);
+  EXPECT_NE(d[1].find("\"scene\":\"menu\""), std::string::npos);
+  EXPECT_NE(d[1].find("\"sceneFrame\":0"), std::string::npos);
+  EXPECT_NE(d[1].find("\"kind\":\"menuInit\""), std::string::npos);
+  EXPECT_NE(read(dir / "save" / "restart.ini").find("goRestart"), std::string::npos);
+  ASSERT_EQ(run("--headless --scene menu --frames 3 --dump " + (dir / "m.jsonl").string() +
+                " --dump-at 2 --save-dir " + (dir / "save").string()),
+            0);
+  EXPECT_NE(read(dir / "m.jsonl").find("\"kind\":\"startBtn\""), std::string::npos);
+}
+
 TEST_F(Headless, SameSeedAndInputGiveTheSameRun) {
   const std::string base = "--headless --scene test --frames 120 --dump-at every:30 --seed 11";
   ASSERT_EQ(run(base + " --dump " + (dir / "a.jsonl").string()), 0);

@@ -220,9 +220,10 @@ TEST(InputScript, AFolderOrAMissingFileIsAnErrorNeverAnEmptyScript) {
 namespace hop::app {
 namespace {
 
-TEST(Scenes, TheLaunchSceneFallsBackToTheFirstMapAndUnbuiltScenesAreRefused) {
+TEST(Scenes, BuiltScenesAreStartedAndOthersRefused) {
   auto runtime = makeRuntime(engine::Services{}, 1);
-  EXPECT_EQ(resolveScene(*runtime, "startup"), runtime->hasScene("startup") ? "startup" : "map:0");
+  EXPECT_EQ(resolveScene(*runtime, "startup"), "startup");
+  EXPECT_EQ(resolveScene(*runtime, "menu"), "menu");
   EXPECT_EQ(resolveScene(*runtime, "map:3"), "map:3");
   EXPECT_EQ(resolveScene(*runtime, "test"), "test");
   EXPECT_EQ(resolveScene(*runtime, "nowhere"), "");

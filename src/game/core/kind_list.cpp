@@ -14,6 +14,14 @@
 #include "game/enemies/sword_soldier.hpp"
 #include "game/enemies/wizard.hpp"
 #include "game/enemies/wizard_blast.hpp"
+#include "game/frontend/backdrop.hpp"
+#include "game/frontend/character_select.hpp"
+#include "game/frontend/map_select.hpp"
+#include "game/frontend/menu_controller.hpp"
+#include "game/frontend/options_screen.hpp"
+#include "game/frontend/power_shop.hpp"
+#include "game/frontend/startup.hpp"
+#include "game/frontend/title_screen.hpp"
 #include "game/player/camera.hpp"
 #include "game/player/coin.hpp"
 #include "game/player/heart.hpp"
@@ -104,6 +112,48 @@ const KindRegistry& gameKinds() {
           kindSpec<ui::ResultsBack>(),
           kindSpec<ui::RankPanel>(),
           kindSpec<ui::BonusCoin>(),
+          // The front end.
+          kindSpec<StartingOfGame>(),
+          kindSpec<MenuInit>(),
+          kindSpec<Title>(),
+          kindSpec<StartBtn>(),
+          kindSpec<LeaderboardBtn>(),
+          kindSpec<OptionsBtn>(),
+          kindSpec<SpartanCliff>(),
+          kindSpec<MenuSpartan>(),
+          kindSpec<MenuCliff1>(),
+          kindSpec<MenuCliff2>(),
+          kindSpec<Rope1>(),
+          kindSpec<Rope2>(),
+          kindSpec<MenuClouds1>(),
+          kindSpec<MenuClouds2>(),
+          kindSpec<Water1>(),
+          kindSpec<Water2>(),
+          kindSpec<Boat>(),
+          kindSpec<Boat3>(),
+          kindSpec<Boat2>(),
+          kindSpec<LeftButton>(),
+          kindSpec<RightButton>(),
+          kindSpec<BackButton>(),
+          kindSpec<MenuCoinCount>(),
+          kindSpec<SelectCharacter>(),
+          kindSpec<SelectStats>(),
+          kindSpec<SelectButton>(),
+          kindSpec<SelectTheMap>(),
+          kindSpec<LeftButtonMap>(),
+          kindSpec<RightButtonMap>(),
+          kindSpec<BackButtonMap>(),
+          kindSpec<SelectMap>(),
+          kindSpec<BuyPower250>(),
+          kindSpec<BuyPower200>(),
+          kindSpec<BuyPower150>(),
+          kindSpec<PowerUpPanel>(),
+          kindSpec<Begin>(),
+          kindSpec<BackButtonPower>(),
+          kindSpec<SoundLevelOptions>(),
+          kindSpec<MusicLevelOptions>(),
+          kindSpec<Controls>(),
+          kindSpec<BackButtonOptions>(),
       },
       kPlannedKinds);
   return kinds;

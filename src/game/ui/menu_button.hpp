@@ -47,6 +47,9 @@ class MenuButton : public Widget {
   void describe(engine::Fields& f) const override;
 
  protected:
+  // For elements that change the protocol (arrows act on the press, select buttons unlock).
+  MenuButtonFields& buttonFields() { return v_; }
+  const MenuButtonLook& look() const { return look_; }
   // Where it stands, from the screen centre; taken at creation.
   virtual void place() = 0;
   virtual void act() = 0;

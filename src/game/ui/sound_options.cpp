@@ -25,12 +25,12 @@ double savedLevel(engine::World& world) {
 
 }  // namespace
 
-SoundLevel::SoundLevel(std::string_view screen) : Widget(screen) {
+SoundSlider::SoundSlider(std::string_view screen) : Widget(screen) {
   setSprite("spr_pauseSound");
   animSpeed = 0;
 }
 
-void SoundLevel::onCreate() {
+void SoundSlider::onCreate() {
   v_.soundLevel = savedLevel(world());
   placeFromCentre(0, 0);
   v_.theX = screenX() - kTrack / 2 + v_.soundLevel * kTrack;
@@ -38,7 +38,7 @@ void SoundLevel::onCreate() {
   world().sound().setMasterGain(v_.soundLevel);
 }
 
-void SoundLevel::onTouchPressed(const engine::Touch& t) {
+void SoundSlider::onTouchPressed(const engine::Touch& t) {
   if (!takePress(within(t, kGrabDistance))) return;
   world().sound().play("snd_buttonPressPause");
   v_.holdingSound = 1;
@@ -46,7 +46,7 @@ void SoundLevel::onTouchPressed(const engine::Touch& t) {
 }
 
 // The knob follows the touch along the track and stops at its ends.
-void SoundLevel::follow(double touchX) {
+void SoundSlider::follow(double touchX) {
   const double left = state(world()).screen_width * 0.5 - kTrack / 2;
   const double t = std::isfinite(touchX) ? std::clamp(touchX, left, left + kTrack) : v_.theX;
   v_.theX = t;
@@ -57,12 +57,12 @@ void SoundLevel::follow(double touchX) {
   world().sound().setMasterGain(v_.soundLevel);
 }
 
-void SoundLevel::update() {
+void SoundSlider::update() {
   if (v_.holdingSound == 1 && world().primaryDown()) follow(world().input().primaryX());
 }
 
 // Wherever the touch is let go, the level is kept.
-void SoundLevel::onTouchReleased(const engine::Touch& t) {
+void SoundSlider::onTouchReleased(const engine::Touch& t) {
   if (v_.holdingSound != 1) return;
   follow(t.overlayX);
   engine::IniAccess ini(world().storage(), "sound.ini");
@@ -70,31 +70,31 @@ void SoundLevel::onTouchReleased(const engine::Touch& t) {
   v_.holdingSound = 0;
 }
 
-void SoundLevel::drawOverlay(engine::Draw& d) {
+void SoundSlider::drawOverlay(engine::Draw& d) {
   const GameState& s = state(world());
   const double cx = s.screen_width * 0.5, cy = s.screen_height * 0.5;
   if (v_.theX > cx - kTrack / 2) {
-    d.roundRect(cx - kTrack / 2, cy - 10, v_.theX, cy + 10, 6, {255, 0, 0});
+    d.roundRect(cx - kTrack / 2, cy - 10, v_.theX, cy + 10, 6, {255, 0, 0}, opacity());
   }
   if (v_.theX < cx + kTrack / 2) {
-    d.roundRect(v_.theX, cy - 10, cx + kTrack / 2, cy + 10, 6, {128, 0, 0});
+    d.roundRect(v_.theX, cy - 10, cx + kTrack / 2, cy + 10, 6, {128, 0, 0}, opacity());
   }
-  drawSprite(d, 1);
+  drawSprite(d, opacity());
 }
 
-void SoundLevel::describe(engine::Fields& f) const {
+void SoundSlider::describe(engine::Fields& f) const {
   listFields(f, v_);
 }
 
-MusicLevel::MusicLevel(std::string_view screen) : Widget(screen) {
+MusicSwitch::MusicSwitch(std::string_view screen) : Widget(screen) {
   animSpeed = 0;
 }
 
-bool MusicLevel::on() const {
+bool MusicSwitch::on() const {
   return sprite == art::SpriteCatalog::instance().find("spr_pauseMusic");
 }
 
-void MusicLevel::onCreate() {
+void MusicSwitch::onCreate() {
   engine::IniAccess ini(world().storage(), "sound.ini");
   const double music = ini.read("sound", "music", kOn);
   setSprite(music == 0 ? "spr_pauseMusicOff" : "spr_pauseMusic");
@@ -102,7 +102,7 @@ void MusicLevel::onCreate() {
 }
 
 // Only 0 or 0.3 is ever stored, and the music follows at once.
-void MusicLevel::onTouchPressed(const engine::Touch& t) {
+void MusicSwitch::onTouchPressed(const engine::Touch& t) {
   if (!takePress(within(t, kGrabDistance))) return;
   world().sound().play("snd_buttonPressPause");
   const double level = on() ? 0 : kOn;

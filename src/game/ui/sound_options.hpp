@@ -21,12 +21,11 @@ struct SoundLevelFields {
   }
 };
 
-class SoundLevel final : public Widget {
+// The slider itself; the in-run one and the menu's options one differ only in their fading.
+class SoundSlider : public Widget {
  public:
-  static constexpr std::string_view kKind = "soundLevel";
-  static constexpr Groups kGroups{Group::ui};
   static constexpr double kTrack = 200;
-  explicit SoundLevel(std::string_view screen);
+  explicit SoundSlider(std::string_view screen);
 
   const SoundLevelFields& fields() const { return v_; }
   void onCreate() override;
@@ -36,22 +35,41 @@ class SoundLevel final : public Widget {
   void drawOverlay(engine::Draw& d) override;
   void describe(engine::Fields& f) const override;
 
+ protected:
+  // How strongly the track and knob are drawn.
+  virtual double opacity() const { return 1; }
+
  private:
   void follow(double touchX);
   SoundLevelFields v_;
 };
 
-class MusicLevel final : public Widget {
+class SoundLevel final : public SoundSlider {
  public:
-  static constexpr std::string_view kKind = "musicLevel";
+  static constexpr std::string_view kKind = "soundLevel";
   static constexpr Groups kGroups{Group::ui};
+  using SoundSlider::SoundSlider;
+};
+
+class MusicSwitch : public Widget {
+ public:
   static constexpr double kOn = 0.3;
-  explicit MusicLevel(std::string_view screen);
+  explicit MusicSwitch(std::string_view screen);
 
   bool on() const;
   void onCreate() override;
   void onTouchPressed(const engine::Touch& t) override;
-  void drawOverlay(engine::Draw& d) override { drawSprite(d, 1); }
+  void drawOverlay(engine::Draw& d) override { drawSprite(d, opacity()); }
+
+ protected:
+  virtual double opacity() const { return 1; }
+};
+
+class MusicLevel final : public MusicSwitch {
+ public:
+  static constexpr std::string_view kKind = "musicLevel";
+  static constexpr Groups kGroups{Group::ui};
+  using MusicSwitch::MusicSwitch;
 };
 
 // Opens the pair at the screen centre and 80 below it.

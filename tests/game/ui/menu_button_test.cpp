@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "game/frontend/menu_controller.hpp"
 #include "game/game.hpp"
 #include "game/ui/ui_run.hpp"
 
@@ -52,6 +53,8 @@ class MenuButtons : public testing::Test {
     run.runThrough(0);
     run.world().changeScene("menu");
     run.step();
+    // Only the stand-in screen: the menu's own controller would open the title over it.
+    game::ui::removeAll<game::MenuInit>(run.world());
     game::state(run.world()).screens.open("menu");
     run.world().create<Opener>(0, 0);
     first = &run.world().create<Leading>(0, 0);

@@ -1,0 +1,80 @@
+#include "game/frontend/map_select.hpp"
+
+#include <array>
+
+#include "engine/draw.hpp"
+#include "game/core/map_table.hpp"
+#include "game/frontend/screen_moves.hpp"
+#include "game/game.hpp"
+#include "game/ui/label.hpp"
+
+namespace hop::game {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kPreviews{
+    "spr_mapShoreline", "spr_mapForest", "spr_mapCountryside", "spr_mapCity", "spr_mapVolcanoe"};
+constexpr std::array<std::string_view, 5> kNames{"Shoreline", "Forest", "Countryside", "City",
+                                                 "Volcano"};
+
+}  // namespace
+
+const Choice kMapChoice{Choice::Which::map,
+                        5,
+                        "selectMap.ini",
+                        "map",
+                        "mapLock.ini",
+                        "map",
+                        "map",
+                        true,
+                        {{-45, 40, 45, 60}, {-37, 78, 37, 101}, "locked", 40, -15, 80, 20, 90}};
+
+SelectTheMap::SelectTheMap() : ChoicePicture(kMapChoice, kPreviews, 0, 1) {}
+
+// The caption and the name plate over the preview.
+void SelectTheMap::drawOverlay(engine::Draw& d) {
+  drawPicture(d);
+  if (!(alpha > 0)) return;
+  const GameState& s = state(world());
+  drawCaption(d, s, "Select Map", 90, alpha);
+  const double cx = s.screen_width * 0.5, cy = s.screen_height * 0.5;
+  d.rect(cx - 114, cy - 15, cx + 114, cy + 15, {0, 0, 0}, 0.7 * alpha);
+  const int n = validMap(s.mapSelect);
+  ui::drawLabel(d, {art::Font::body, platform::HAlign::center, {255, 255, 255}},
+                kNames[static_cast<std::size_t>(n)], cx, cy - 12, alpha);
+}
+
+void SelectMap::confirm() {
+  engine::World& w = world();
+  leave();
+  leaveEach<LeftButtonMap, RightButtonMap, MenuCoinCount, SelectTheMap>(w);
+  dismissEach<BackButtonMap>(w);
+  disableEach<LeftButtonMap, RightButtonMap, BackButtonMap>(w);
+}
+
+ChoiceSelect* LeftButtonMap::select() {
+  return ui::findAny<SelectMap>(world());
+}
+
+ChoiceSelect* RightButtonMap::select() {
+  return ui::findAny<SelectMap>(world());
+}
+
+void BackButtonMap::act() {
+  engine::World& w = world();
+  leave();
+  leaveEach<LeftButtonMap, RightButtonMap, MenuCoinCount, SelectTheMap>(w);
+  dismissEach<SelectMap>(w);
+  disableEach<LeftButtonMap, RightButtonMap, SelectMap>(w);
+}
+
+void openMapSelect(engine::World& w) {
+  w.create<SelectTheMap>(0, 0);
+  w.create<LeftButtonMap>(0, 0);
+  w.create<RightButtonMap>(0, 0);
+  w.create<BackButtonMap>(0, 0);
+  w.create<MenuCoinCount>(0, 0);
+  w.create<SelectMap>(0, 0);
+}
+
+}  // namespace hop::game
