@@ -8,6 +8,9 @@
 #include "game/core/scenery.hpp"
 #include "game/core/spawn_director.hpp"
 #include "game/core/spawn_order.hpp"
+#include "game/enemies/archer.hpp"
+#include "game/enemies/arrow.hpp"
+#include "game/enemies/arrow_aim.hpp"
 #include "game/enemies/healer_soldier.hpp"
 #include "game/enemies/health_bar.hpp"
 #include "game/enemies/heavy.hpp"
@@ -52,6 +55,10 @@ const KindRegistry& gameKinds() {
           kindSpec<Heavy>(),
           kindSpec<Wizard>(),
           kindSpec<WizardBlast>(),
+          kindSpec<Archer>(),
+          kindSpec<ArrowAim>(),
+          kindSpec<Arrow>(),
+          kindSpec<ArrowL>(),
           kindSpec<HealthBar>(),
           // Grounds.
           kindSpec<Floor>(),

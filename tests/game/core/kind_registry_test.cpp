@@ -44,6 +44,10 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"heavyNew", {Group::enemy, Group::parrier, Group::arrowTarget}},
       {"wizard", {Group::enemy, Group::arrowTarget}},
       {"wizardBlast", Group::hostileShot},
+      {"arrowEnemy", {Group::enemy, Group::arrowTarget}},
+      {"arrowAim", Group::effect},
+      {"arrow", {Group::hostileShot, Group::turnable}},
+      {"arrowL", {Group::hostileShot, Group::turnable}},
       {"healthBar", Group::effect},
       {"ground", Group::ground},
       {"groundGrass", {Group::ground, Group::grass}},
@@ -144,8 +148,17 @@ const std::map<std::string, std::set<std::string>>& expectedContacts() {
        {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "healthEnemy"}},
       {"heavyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "heavyNew"}},
       {"wizard", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "wizard"}},
+      {"arrowEnemy",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "arrowEnemy"}},
       // Blasts: the Spartan and every ground but the grass.
       {"wizardBlast", {"player", "ground", "ground2", "ground3", "highWall", "highWall2"}},
+      // Arrows: the same, and once turned back the arrow targets (not the healer).
+      {"arrow",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew", "heavyNew",
+        "wizard", "arrowEnemy"}},
+      {"arrowL",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew", "heavyNew",
+        "wizard", "arrowEnemy"}},
   };
   return table;
 }
@@ -176,7 +189,8 @@ TEST(KindRegistry, SpawnersAreTheEnemiesAndMakeTheirOwnKind) {
     ASSERT_GT(run.world().entities().size(), before) << name;
     EXPECT_EQ(run.world().entities()[before]->kindName(), name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"enemyNew", "healthEnemy", "heavyNew", "wizard"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"arrowEnemy", "enemyNew", "healthEnemy", "heavyNew",
+                                             "wizard"}));
 }
 
 // A misspelt kind in a map's boss or a spawn director kind would never come.
