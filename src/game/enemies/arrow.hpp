@@ -27,6 +27,8 @@ class ArrowShot : public Projectile {
   bool canHit() const { return v_.canHit == 1; }
   // Shot to the right (an `arrow`), or to the left.
   bool shotRight() const { return !left_; }
+  // Turned back by the Spartan: it flies back along its path and is his now.
+  void turnAround();
 
   void onCreate() override;
   void onTimer(int timer) override;
@@ -38,7 +40,6 @@ class ArrowShot : public Projectile {
 
  private:
   void meetSpartan(Spartan& p);
-  void turnAround();
   void strike(Spartan& p);
   void hurtEnemy(engine::Entity& enemy);
 
