@@ -11,6 +11,8 @@
 #include "game/enemies/archer.hpp"
 #include "game/enemies/arrow.hpp"
 #include "game/enemies/arrow_aim.hpp"
+#include "game/enemies/fireball.hpp"
+#include "game/enemies/flyer.hpp"
 #include "game/enemies/healer_soldier.hpp"
 #include "game/enemies/health_bar.hpp"
 #include "game/enemies/heavy.hpp"
@@ -59,6 +61,9 @@ const KindRegistry& gameKinds() {
           kindSpec<ArrowAim>(),
           kindSpec<Arrow>(),
           kindSpec<ArrowL>(),
+          kindSpec<Flyer>(),
+          kindSpec<Fireball>(),
+          kindSpec<FireballBlast>(),
           kindSpec<HealthBar>(),
           // Grounds.
           kindSpec<Floor>(),
