@@ -154,14 +154,14 @@ void Archer::checkShot() {
   const Spartan* p = spartanNear();
   const double d = p == nullptr ? 0 : std::abs(x - p->x);
   if (p != nullptr && engine::above(d, kShotNear) && engine::below(d, kShotFar)) {
-    draw();
+    drawBow();
   } else {
     arm(Timer::shotCheck, 1);
   }
 }
 
 // The aim re-arms the next shot check when it is done.
-void Archer::draw() {
+void Archer::drawBow() {
   world().sound().play("snd_bowCharge");
   v_.goAtt = 1;
   arm(Timer::slowDown, 1);

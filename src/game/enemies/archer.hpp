@@ -56,7 +56,7 @@ class Archer final : public EnemyTemplate {
   void onKindTimer(int timer) override;
 
   void checkShot();
-  void draw();
+  void drawBow();
   void watchDraw();
   void endShot();
 
