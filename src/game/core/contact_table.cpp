@@ -14,7 +14,7 @@ struct ContactRule {
   bool sameKind = false;
 };
 
-constexpr std::array<ContactRule, 8> kRules{{
+constexpr std::array<ContactRule, 10> kRules{{
     // The Spartan lands on every ground kind.
     {.who = Group::hero, .with = Group::ground},
     // Pickups lie on every ground but the high platform, and are picked up by the Spartan.
@@ -28,6 +28,10 @@ constexpr std::array<ContactRule, 8> kRules{{
     // Hostile shots strike the Spartan and stop on every ground but the grass.
     {.who = Group::hostileShot, .with = Group::hero},
     {.who = Group::hostileShot, .with = Group::ground, .withNot = Group::grass},
+    // Fire bursts on the grass too.
+    {.who = Group::fire, .with = Group::ground},
+    // A shot he turned back strikes the first arrow target it meets.
+    {.who = Group::turnable, .with = Group::arrowTarget},
 }};
 
 bool matches(Groups groups, Groups in, Groups notIn) {

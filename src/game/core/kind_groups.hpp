@@ -18,6 +18,8 @@ enum class Group : std::uint8_t {
   parrier,       // parries once its hit count runs out; the count refills after the last strike
   arrowTarget,   // hurt by turned-back arrows
   hostileShot,   // a projectile that strikes the hero
+  turnable,      // a shot the hero can turn back; turned back, it strikes arrow targets
+  fire,          // a shot that bursts on every ground, the grass too
   burst,         // the flash a projectile leaves where it strikes
   ground,        // a surface to stand on
   grass,         // a ground most enemies pass through
@@ -28,13 +30,13 @@ enum class Group : std::uint8_t {
   control,       // the run's own bookkeeping: run controller, spawn director, clock, camera
   ui,            // screens and their widgets: pause menu, results, rank panel
 };
-inline constexpr int kGroupCount = 17;
+inline constexpr int kGroupCount = 19;
 
 constexpr std::string_view groupName(Group g) {
   constexpr std::string_view kNames[kGroupCount] = {
-      "hero",        "enemy",       "healer", "boss",    "flyer", "parrier",
-      "arrowTarget", "hostileShot", "burst",  "ground",  "grass", "highPlatform",
-      "pickup",      "scenery",     "effect", "control", "ui"};
+      "hero",        "enemy",    "healer", "boss",    "flyer",  "parrier", "arrowTarget",
+      "hostileShot", "turnable", "fire",   "burst",   "ground", "grass",   "highPlatform",
+      "pickup",      "scenery",  "effect", "control", "ui"};
   return kNames[static_cast<int>(g)];
 }
 

@@ -8,6 +8,11 @@
 #include "game/core/scenery.hpp"
 #include "game/core/spawn_director.hpp"
 #include "game/core/spawn_order.hpp"
+#include "game/enemies/archer.hpp"
+#include "game/enemies/arrow.hpp"
+#include "game/enemies/arrow_aim.hpp"
+#include "game/enemies/fireball.hpp"
+#include "game/enemies/flyer.hpp"
 #include "game/enemies/healer_soldier.hpp"
 #include "game/enemies/health_bar.hpp"
 #include "game/enemies/heavy.hpp"
@@ -60,6 +65,13 @@ const KindRegistry& gameKinds() {
           kindSpec<Heavy>(),
           kindSpec<Wizard>(),
           kindSpec<WizardBlast>(),
+          kindSpec<Archer>(),
+          kindSpec<ArrowAim>(),
+          kindSpec<Arrow>(),
+          kindSpec<ArrowL>(),
+          kindSpec<Flyer>(),
+          kindSpec<Fireball>(),
+          kindSpec<FireballBlast>(),
           kindSpec<HealthBar>(),
           // Grounds.
           kindSpec<Floor>(),

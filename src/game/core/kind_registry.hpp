@@ -40,9 +40,7 @@ struct PlannedKind {
   Groups groups;
 };
 
-inline constexpr std::array<PlannedKind, 7> kPlannedKinds{{
-    {"arrowEnemy", {Group::enemy, Group::arrowTarget}},
-    {"enemyFlyer", {Group::enemy, Group::flyer, Group::arrowTarget}},
+inline constexpr std::array<PlannedKind, 5> kPlannedKinds{{
     {"rockMonster", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},
     {"bossMinator", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},
     {"bossLion", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},

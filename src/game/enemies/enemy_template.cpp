@@ -112,9 +112,11 @@ void EnemyTemplate::onTimer(int timer) {
     case EnemyTimer::lightDamage:
       v_.myHealth -= s.attackDamage1;
       if (settings_.lightDamageStopsFall && v_.inAir == 1) vspeed = 0;
+      tookDamage(false);
       break;
     case EnemyTimer::heavyDamage:
       v_.myHealth -= s.attackDamage2;
+      tookDamage(true);
       break;
     case EnemyTimer::slowDown:
       stepSlowDown();

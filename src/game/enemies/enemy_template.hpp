@@ -87,6 +87,8 @@ class EnemyTemplate : public engine::Entity {
   virtual bool crowdsWith(const engine::Entity& other) const;
   // Its death, after the kill is counted and the loot dropped, before it goes.
   virtual void died() {}
+  // A damage timer took its health down; `heavy` for the slam's.
+  virtual void tookDamage(bool /*heavy*/) {}
 
   // --- steps the kinds share ---
   // The Spartan it follows, or nullptr when there is none.

@@ -44,6 +44,13 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"heavyNew", {Group::enemy, Group::parrier, Group::arrowTarget}},
       {"wizard", {Group::enemy, Group::arrowTarget}},
       {"wizardBlast", Group::hostileShot},
+      {"arrowEnemy", {Group::enemy, Group::arrowTarget}},
+      {"arrowAim", Group::effect},
+      {"arrow", {Group::hostileShot, Group::turnable}},
+      {"arrowL", {Group::hostileShot, Group::turnable}},
+      {"enemyFlyer", {Group::enemy, Group::flyer, Group::arrowTarget}},
+      {"fireball", {Group::hostileShot, Group::fire}},
+      {"fireballBlast", Group::burst},
       {"healthBar", Group::effect},
       {"ground", Group::ground},
       {"groundGrass", {Group::ground, Group::grass}},
@@ -185,8 +192,22 @@ const std::map<std::string, std::set<std::string>>& expectedContacts() {
        {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "healthEnemy"}},
       {"heavyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "heavyNew"}},
       {"wizard", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "wizard"}},
+      {"arrowEnemy",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "arrowEnemy"}},
       // Blasts: the Spartan and every ground but the grass.
       {"wizardBlast", {"player", "ground", "ground2", "ground3", "highWall", "highWall2"}},
+      // Arrows: the same, and once turned back the arrow targets (not the healer).
+      {"arrow",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew", "heavyNew",
+        "wizard", "arrowEnemy", "enemyFlyer"}},
+      {"arrowL",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew", "heavyNew",
+        "wizard", "arrowEnemy", "enemyFlyer"}},
+      // Flyers: the Spartan and their own kind, no ground.
+      {"enemyFlyer", {"player", "enemyFlyer"}},
+      // Fireballs: the Spartan and every ground, the grass too.
+      {"fireball",
+       {"player", "ground", "groundGrass", "ground2", "ground3", "highWall", "highWall2"}},
   };
   return table;
 }
@@ -217,7 +238,8 @@ TEST(KindRegistry, SpawnersAreTheEnemiesAndMakeTheirOwnKind) {
     ASSERT_GT(run.world().entities().size(), before) << name;
     EXPECT_EQ(run.world().entities()[before]->kindName(), name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"enemyNew", "healthEnemy", "heavyNew", "wizard"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"arrowEnemy", "enemyFlyer", "enemyNew", "healthEnemy",
+                                             "heavyNew", "wizard"}));
 }
 
 // A misspelt kind in a map's boss or a spawn director kind would never come.
