@@ -1,5 +1,6 @@
 #include "game/enemies/arrow.hpp"
 
+#include "engine/draw.hpp"
 #include "engine/tolerance.hpp"
 #include "game/core/depths.hpp"
 #include "game/core/grounds.hpp"
@@ -106,6 +107,14 @@ void ArrowShot::turnAround() {
   direction += 180;
   rotation += 180;
   turnBack();
+}
+
+void ArrowShot::draw(engine::Draw& d) {
+  drawSelf(d);
+  if (targetsSpartan()) return;
+  // Arrows fly within 21 degrees of level, so a level streak over the shaft reads as a glow.
+  constexpr double kHalfLength = 16, kHalfWidth = 2.5;
+  d.rect(x - kHalfLength, y - kHalfWidth, x + kHalfLength, y + kHalfWidth, {255, 236, 140}, 0.55);
 }
 
 void ArrowShot::strike(Spartan& p) {

@@ -33,6 +33,8 @@ class ArrowShot : public Projectile {
   void onCreate() override;
   void onTimer(int timer) override;
   void onContact(engine::Entity& other) override;
+  // A turned-back arrow glows along its shaft, so the player sees it is his. Drawing only.
+  void draw(engine::Draw& d) override;
   void describe(engine::Fields& f) const override;
 
  protected:

@@ -9,11 +9,13 @@
 #include <numbers>
 #include <string>
 
+#include "engine/draw.hpp"
 #include "game/enemies/arrow.hpp"
 #include "game/enemies/arrow_aim.hpp"
 #include "game/enemies/enemy_run.hpp"
 #include "game/enemies/heavy.hpp"
 #include "game/enemies/wizard.hpp"
+#include "platform/headless/recording_renderer.hpp"
 #include "test_names.hpp"
 
 namespace hop::test {
@@ -368,6 +370,25 @@ TEST(Arrow, FlyingAtHimItPassesThroughEnemies) {
   EXPECT_DOUBLE_EQ(w.myHealth(), before);
   EXPECT_TRUE(arrow.targetsSpartan());
   EXPECT_FALSE(arrow.removed());
+}
+
+// A turned-back arrow looks his: flipped, and a glow over its shaft; one flying at him does not.
+TEST(Arrow, TurnedBackItGlows) {
+  EnemyRun e;
+  auto& arrow =
+      e.world().create<game::Arrow>(e.p().x + 300, e.standY() - 30, engine::kNoEntity, 0.0);
+  const auto glows = [&arrow] {
+    platform::RecordingRenderer r;
+    engine::Draw d(r, 0, 0, false);
+    arrow.draw(d);
+    EXPECT_EQ(r.callsOf(platform::DrawKind::sprite).size(), 1u);
+    return r.callsOf(platform::DrawKind::rect).size();
+  };
+  EXPECT_EQ(glows(), 0u);
+  const double before = arrow.rotation;
+  arrow.turnAround();
+  EXPECT_DOUBLE_EQ(arrow.rotation, before + 180);
+  EXPECT_EQ(glows(), 1u);
 }
 
 // The high walls stop it; 300 frames end it.
