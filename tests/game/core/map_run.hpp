@@ -31,10 +31,10 @@ inline std::filesystem::path makeTempFolder() {
 
 class MapRun {
  public:
-  explicit MapRun(int map, double displayW = 1920, double displayH = 1080)
+  explicit MapRun(int map, double displayW = 1920, double displayH = 1080, std::uint64_t seed = 7)
       : folder(makeTempFolder()),
         storage(folder),
-        runtime(engine::Services{nullptr, &storage, &board, displayW, displayH}, 7) {
+        runtime(engine::Services{nullptr, &storage, &board, displayW, displayH}, seed) {
     game::installGame(runtime);
     runtime.start("map:" + std::to_string(map));
   }

@@ -10,8 +10,15 @@
 namespace hop::test {
 namespace {
 
-TEST(WaveFiveArrival, TheCoinFlipsKindArrivesAt9301AndTheOtherWaits) {
-  PlayerRun r(0);
+// A seed whose wave-five coin flip falls on heavies and one whose flip falls on flyers.
+struct Flip {
+  std::uint64_t seed;
+  bool heavies;
+};
+class WaveFiveArrival : public testing::TestWithParam<Flip> {};
+
+TEST_P(WaveFiveArrival, TheCoinFlipsKindArrivesAt9301AndTheOtherWaits) {
+  PlayerRun r(0, GetParam().seed);
   r.settle();
   // Up to wave five a plain run meets swordsmen, archers and wizards; he keeps his health.
   const auto keepStanding = [&r] {
@@ -28,6 +35,7 @@ TEST(WaveFiveArrival, TheCoinFlipsKindArrivesAt9301AndTheOtherWaits) {
   r.step();
   const game::SpawnDirector* d = game::spawnDirector(r.world());
   ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->heavyFirst(), GetParam().heavies);
   const int heavies = r.world().count<game::Heavy>(), flyers = r.world().count<game::Flyer>();
   EXPECT_EQ(heavies, d->heavyFirst() ? 1 : 0);
   EXPECT_EQ(flyers, d->heavyFirst() ? 0 : 1);
@@ -39,6 +47,11 @@ TEST(WaveFiveArrival, TheCoinFlipsKindArrivesAt9301AndTheOtherWaits) {
   }
   EXPECT_EQ(d->heavyFirst() ? r.world().count<game::Flyer>() : r.world().count<game::Heavy>(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shoreline, WaveFiveArrival, testing::Values(Flip{7, true}, Flip{3, false}),
+                         [](const testing::TestParamInfo<Flip>& flip) {
+                           return flip.param.heavies ? "heavies" : "flyers";
+                         });
 
 }  // namespace
 }  // namespace hop::test

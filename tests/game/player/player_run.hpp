@@ -17,6 +17,8 @@ using platform::Key;
 class PlayerRun {
  public:
   explicit PlayerRun(int map = 0) : run(map) {}
+  // The same with the rules' random stream seeded as given.
+  PlayerRun(int map, std::uint64_t seed) : run(map, 1920, 1080, seed) {}
 
   // Runs one frame with these events; returns the scene frame it was.
   int step(std::vector<InputEvent> events = {}) {
