@@ -107,10 +107,14 @@ class DamagedBoards : public testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedBoards, ReadAsEmpty) {
   const DamageCase& c = GetParam();
   test::SaveFolder save;
-  save.put(std::string(kBoardsFile), c.text);
+  const std::string name(kBoardsFile);
+  save.put(name, c.text);
   EXPECT_TRUE(readBoard(save.storage, "best").empty());
+  EXPECT_EQ(save.contents(name), c.text) << "a read rewrote the file";
   EXPECT_EQ(postToBoard(save.storage, "best", {50, 1, {}}), BoardPost::kKept);
   EXPECT_EQ(values(readBoard(save.storage, "best")), std::vector<double>{50});
+  // What was there stays beside the new file, as its backup or as the damaged copy.
+  EXPECT_TRUE(save.contents(name + ".bak") == c.text || save.contents(name + ".damaged") == c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
