@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/frame_driver.hpp"
+#include "engine/device_boards.hpp"
 #include "engine/save_folder_lock.hpp"
 #include "engine/save_writer.hpp"
 #include "frontends/desktop/save_folder.hpp"
@@ -260,7 +261,7 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
     saveLock.emplace(folderStorage);
     saveWriter.emplace(folderStorage);
   }
-  DeviceLeaderboard leaderboard;  // the device's own board until an online one is set up
+  engine::DeviceBoards leaderboard(storage);  // the device's own boards
   engine::Services services;
   services.audio = &audio;
   services.storage = &storage;

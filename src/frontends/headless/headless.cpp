@@ -12,6 +12,7 @@
 #include "app/input_script.hpp"
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
+#include "engine/device_boards.hpp"
 #include "engine/save_folder_lock.hpp"
 #include "engine/save_writer.hpp"
 #include "game/core/spawn_order.hpp"
@@ -98,7 +99,7 @@ int runHeadless(const Options& o) {
   engine::SaveWriter saveWriter(storage);
   platform::NullAudio audio;
   // The device's board, with the two answers the options fake.
-  platform::DeviceLeaderboard board;
+  engine::DeviceBoards board(storage);
   board.network = o.network;
   board.service = o.boardUp;
   engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),

@@ -20,6 +20,7 @@
 #include "app/options.hpp"
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
+#include "engine/device_boards.hpp"
 #include "engine/ini_store.hpp"
 #include "frontends/web/canvas_bridge.hpp"
 #include "frontends/web/web_events.hpp"
@@ -58,7 +59,7 @@ struct WebApp {
   platform::Mixer mixer;
   platform::MixerAudio audio{mixer};
   WebStorage storage;
-  platform::DeviceLeaderboard leaderboard;  // the device's own board until an online one is set up
+  engine::DeviceBoards leaderboard{storage};  // the device's own boards
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<platform::WebLoop> loop;
   std::string reply;  // the last string handed to the page

@@ -25,5 +25,7 @@ inline constexpr double kCover = -1000;
 // The screens over a run (pause menu, results) and what shows above their panels.
 inline constexpr double kScreen = -1100;
 inline constexpr double kScreenTop = -1200;
+// The leaderboard screen covers the results and their rank panel.
+inline constexpr double kBoardScreen = -1300;
 
 }  // namespace hop::game::depth

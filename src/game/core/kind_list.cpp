@@ -32,6 +32,7 @@
 #include "game/player/heart.hpp"
 #include "game/player/sparks.hpp"
 #include "game/player/spartan.hpp"
+#include "game/ui/leaderboard_screen.hpp"
 #include "game/ui/pause_button.hpp"
 #include "game/ui/pause_menu.hpp"
 #include "game/ui/rank_panel.hpp"
@@ -122,6 +123,8 @@ const KindRegistry& gameKinds() {
           kindSpec<ui::OptionsButtonDeath>(),
           kindSpec<ui::LeaderboardDeath>(),
           kindSpec<ui::ResultsBack>(),
+          kindSpec<ui::LeaderboardScreen>(),
+          kindSpec<ui::LeaderboardBack>(),
           kindSpec<ui::RankPanel>(),
           kindSpec<ui::BonusCoin>(),
           // The front end.

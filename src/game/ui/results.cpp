@@ -8,6 +8,7 @@
 #include "game/game.hpp"
 #include "game/ui/fade.hpp"
 #include "game/ui/label.hpp"
+#include "game/ui/leaderboard_screen.hpp"
 #include "game/ui/rank_panel.hpp"
 #include "game/ui/sound_options.hpp"
 
@@ -208,7 +209,7 @@ void LeaderboardDeath::act() {
     board.post(kRankBoard, v_.rankUpload,
                "rank " + wholeText(v_.myRank) + " exp " + wholeText(v_.myEXP));
     board.post(kBestBoard, v_.myBest, "");
-    board.show();
+    showBoards(w);
   }
 }
 

@@ -98,6 +98,8 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"optionsButtonDeath", Group::ui},
       {"leaderboardDeath", Group::ui},
       {"resultsBack", Group::ui},
+      {"leaderboardScreen", Group::ui},
+      {"leaderboardBack", Group::ui},
       {"rank", Group::ui},
       {"bonusCoin", Group::ui},
       {"startingOfGame", Group::control},

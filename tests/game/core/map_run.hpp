@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device_boards.hpp"
 #include "engine/ini_store.hpp"
 #include "engine/runtime.hpp"
 #include "game/core/run_controller.hpp"
@@ -114,8 +115,9 @@ class MapRun {
   std::filesystem::path folder;
   // Works as a plain folder until a test tells it to fail.
   test::FailingStorage storage;
-  // The device's own board: both questions answer yes until a test says otherwise.
-  platform::DeviceLeaderboard board;
+  // The device's own boards, dated Christmas 2026: both questions answer yes until a test
+  // says otherwise.
+  engine::DeviceBoards board{storage, [] { return 20261225.0; }};
   engine::Runtime runtime;
   platform::RecordingRenderer renderer;
 

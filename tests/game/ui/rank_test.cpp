@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "game/core/scoring.hpp"
 #include "game/ui/rank_panel.hpp"
@@ -140,6 +141,23 @@ TEST(Rank, TheAutomaticPostIsFromBeforeTheRunAndTheButtonsFromAfter) {
   EXPECT_EQ(run.board.calls()[0].value, game::rankUpload(3, 100));
   for (int i = 0; i < 45; ++i) run.step();
   EXPECT_EQ(field(run.first("leaderboardDeath"), "rankUpload"), game::rankUpload(3, 150));
+}
+
+// Both posts land on the device's boards whatever the connection, the best with its run.
+TEST(Rank, ThePostsLandOnTheDevicesBoards) {
+  RankRun run({3, 100, 2400, -1}, 50, 0);
+  run.board.network = false;
+  run.finishTransfer();
+  const std::vector<engine::BoardEntry> rank = engine::readBoard(run.storage, "rank");
+  ASSERT_EQ(rank.size(), 1u);
+  EXPECT_EQ(rank[0].value, game::rankUpload(3, 100));
+  EXPECT_EQ(rank[0].date, 20261225);
+  EXPECT_EQ(rank[0].detail, engine::detailNumbers(run.board.calls()[0].detail));
+  const std::vector<engine::BoardEntry> best = engine::readBoard(run.storage, "best");
+  ASSERT_EQ(best.size(), 1u);
+  EXPECT_EQ(best[0].value, 50);
+  EXPECT_EQ(best[0].detail.size(), 9u)
+      << "a new best keeps its run: time, five kills, bosses, coins";
 }
 
 TEST(Rank, ANonFiniteSavedValueReadsAsItsDefault) {
