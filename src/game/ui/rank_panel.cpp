@@ -113,6 +113,7 @@ void RankPanel::onCreate() {
   }
   // The board's value from before this run's EXP is added.
   v_.rankUpload = rankBoardValue(v_.myRank, v_.myEXP);
+  uploadDetail_ = "rank " + wholeText(v_.myRank) + " exp " + wholeText(v_.myEXP);
   arm(Timer::expTick, 1);
 }
 
@@ -175,8 +176,7 @@ void RankPanel::finishTransfer() {
   v_.goEXPSound = 0;
   writeBar(world(), v_.myRank, v_.myEXP, v_.maxEXP);
   platform::Leaderboard& board = world().leaderboard();
-  board.post(kRankBoard, v_.rankUpload,
-             "rank " + wholeText(v_.myRank) + " exp " + wholeText(v_.myEXP));
+  board.post(kRankBoard, v_.rankUpload, uploadDetail_);
   board.post(kBestBoard, v_.myBest, bestThisRun_ ? runDetail(tallyOf(state(world()))) : "");
   if (resultsMode()) armResultsButtons(world(), 30);
 }

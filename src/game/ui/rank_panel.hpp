@@ -3,6 +3,7 @@
 // EXP that runs visibly into the bar, gains ranks (a coin bonus every fifth), saves the rank
 // and posts both boards; in the menu it only shows the rank. `bonusCoin` shows a fifth rank's
 // coins and pays them.
+#include <string>
 #include <string_view>
 
 #include "engine/world.hpp"
@@ -72,6 +73,8 @@ class RankPanel final : public Widget {
 
   RankFields v_;
   bool bestThisRun_ = false;
+  // The rank and EXP behind `rankUpload`: the detail posted with it names the same values.
+  std::string uploadDetail_;
 };
 
 struct BonusFields {

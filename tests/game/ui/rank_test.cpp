@@ -139,6 +139,8 @@ TEST(Rank, TheAutomaticPostIsFromBeforeTheRunAndTheButtonsFromAfter) {
   run.finishTransfer();
   ASSERT_FALSE(run.board.calls().empty());
   EXPECT_EQ(run.board.calls()[0].value, game::rankUpload(3, 100));
+  // Its detail names the rank and EXP the value was made from, so a board can check the pair.
+  EXPECT_EQ(engine::detailNumbers(run.board.calls()[0].detail), (std::vector<double>{3, 100}));
   for (int i = 0; i < 45; ++i) run.step();
   EXPECT_EQ(field(run.first("leaderboardDeath"), "rankUpload"), game::rankUpload(3, 150));
 }
