@@ -64,7 +64,7 @@ void mapFrames(benchmark::State& state, std::string_view kind, Place place) {
   platform::FolderStorage storage(folder);
   platform::NullRenderer r;
   const platform::InputFrame none;
-  const game::KindSpec* spec = game::gameKinds().find(kind);
+  const game::KindEntry* entry = game::gameKinds().find(kind);
   double pairs = 0;
   for (auto _ : state) {
     engine::Runtime rt(engine::Services{nullptr, &storage, nullptr, 1920, 1080}, 7);
@@ -76,7 +76,7 @@ void mapFrames(benchmark::State& state, std::string_view kind, Place place) {
       for (int t = 0; t < d->timerCount(); ++t) d->armIndex(t, 0);
     }
     const double px = game::spartan(w)->x;
-    for (int i = 0; i < n; ++i) place(*spec, w, px, i, n);
+    for (int i = 0; i < n; ++i) place(*entry, w, px, i, n);
     std::chrono::duration<double> took{};
     pairs = 0;
     for (int f = 0; f < kTimedFrames; ++f) {
@@ -95,19 +95,21 @@ void mapFrames(benchmark::State& state, std::string_view kind, Place place) {
 
 void soldiersSpread(benchmark::State& state) {
   engine::Random rng(11);
-  mapFrames(state, "enemyNew", [&](const game::KindSpec& s, engine::World& w, double px, int, int) {
-    s.spawn(w, px + rng.uniform(-2000, 2000), 0);
-  });
+  mapFrames(state, "enemyNew",
+            [&](const game::KindEntry& s, engine::World& w, double px, int, int) {
+              s.spawn(w, px + rng.uniform(-2000, 2000), 0);
+            });
 }
 void soldiersCrowded(benchmark::State& state) {
   engine::Random rng(12);
-  mapFrames(state, "enemyNew", [&](const game::KindSpec& s, engine::World& w, double px, int, int) {
-    s.spawn(w, px + rng.uniform(-300, 300), 0);
-  });
+  mapFrames(state, "enemyNew",
+            [&](const game::KindEntry& s, engine::World& w, double px, int, int) {
+              s.spawn(w, px + rng.uniform(-300, 300), 0);
+            });
 }
 void coinsSpread(benchmark::State& state) {
   engine::Random rng(13);
-  mapFrames(state, "coin", [&](const game::KindSpec&, engine::World& w, double px, int, int) {
+  mapFrames(state, "coin", [&](const game::KindEntry&, engine::World& w, double px, int, int) {
     w.create<game::Coin>(px + rng.uniform(-2000, 2000), rng.uniform(0, 200));
   });
 }

@@ -28,20 +28,20 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const ChildSpec& spec) {
-  std::vector<std::string> args = spec.argv;
+ChildProcess::ChildProcess(const ChildLaunch& launch) {
+  std::vector<std::string> args = launch.argv;
   std::map<std::string, std::string> envMap;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const auto eq = entry.find('=');
     if (eq != std::string::npos) envMap[entry.substr(0, eq)] = entry.substr(eq + 1);
   }
-  for (const auto& [k, v] : spec.env) envMap[k] = v;
+  for (const auto& [k, v] : launch.env) envMap[k] = v;
   std::vector<std::string> envs;
   for (const auto& [k, v] : envMap) envs.push_back(k + "=" + v);
   auto argvp = pointers(args);
   auto envp = pointers(envs);
-  const std::string errPath = spec.stderrPath.empty() ? "/dev/null" : spec.stderrPath;
+  const std::string errPath = launch.stderrPath.empty() ? "/dev/null" : launch.stderrPath;
 
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");

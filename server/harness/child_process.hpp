@@ -12,7 +12,7 @@
 
 namespace hop::board::harness {
 
-struct ChildSpec {
+struct ChildLaunch {
   std::vector<std::string> argv;
   std::vector<std::pair<std::string, std::string>> env;  // added to (or replacing) ours
   std::string stderrPath;                                // empty: /dev/null
@@ -20,7 +20,7 @@ struct ChildSpec {
 
 class ChildProcess {
  public:
-  explicit ChildProcess(const ChildSpec& spec);
+  explicit ChildProcess(const ChildLaunch& launch);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

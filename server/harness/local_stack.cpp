@@ -86,7 +86,7 @@ bool RedisServer::launch() {
     argv.push_back("--requirepass");
     argv.push_back(options_.password);
   }
-  process_ = std::make_unique<ChildProcess>(ChildSpec{argv, {}, {}});
+  process_ = std::make_unique<ChildProcess>(ChildLaunch{argv, {}, {}});
   store_ = std::make_unique<Store>(StoreSettings{"127.0.0.1", port_, options_.password});
   const auto until = std::chrono::steady_clock::now() + 20s;
   while (std::chrono::steady_clock::now() < until) {
@@ -137,7 +137,7 @@ BoardServer::BoardServer(const BoardOptions& options) {
   auto env = options.env;
   env.emplace_back("HOPLITE_BOARD_REDIS", options.redisAddress);
   process_ =
-      std::make_unique<ChildProcess>(ChildSpec{argv, env, (dir_.path() / "board.log").string()});
+      std::make_unique<ChildProcess>(ChildLaunch{argv, env, (dir_.path() / "board.log").string()});
   auto line = process_->readLine(30s);
   const std::string prefix = "listening on 127.0.0.1:";
   if (!line || !line->starts_with(prefix)) {
@@ -171,7 +171,7 @@ FailedStart runBoardToExit(const std::vector<std::string>& args,
   TempDir dir;
   std::vector<std::string> argv{HOPLITE_BOARD_BINARY};
   argv.insert(argv.end(), args.begin(), args.end());
-  ChildProcess p(ChildSpec{argv, env, (dir.path() / "err.log").string()});
+  ChildProcess p(ChildLaunch{argv, env, (dir.path() / "err.log").string()});
   const auto status = p.waitExit(30s);
   return {status.value_or(-1), readFile(dir.path() / "err.log")};
 }

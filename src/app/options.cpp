@@ -74,7 +74,7 @@ std::string parseSpawn(const std::string& s, Options& o) {
   }
   if (!game::spawnableKind(r.kind)) {
     std::string kinds;
-    for (const game::KindSpec& k : game::gameKinds().built()) {
+    for (const game::KindEntry& k : game::gameKinds().built()) {
       if (k.spawn != nullptr) kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
     }
     return "--spawn: '" + r.kind + "' is not an enemy kind the game has (" + kinds + ")";

@@ -40,7 +40,7 @@ bool matches(Groups groups, Groups in, Groups notIn) {
 
 }  // namespace
 
-bool handlesContact(const KindSpec& a, const KindSpec& b) {
+bool handlesContact(const KindEntry& a, const KindEntry& b) {
   for (const ContactRule& r : kRules) {
     if (!matches(a.groups, r.who, r.whoNot)) continue;
     if (r.sameKind ? a.name == b.name : matches(b.groups, r.with, r.withNot)) return true;
@@ -49,8 +49,8 @@ bool handlesContact(const KindSpec& a, const KindSpec& b) {
 }
 
 void applyContactTable(engine::World& world, const KindRegistry& kinds) {
-  for (const KindSpec& a : kinds.built()) {
-    for (const KindSpec& b : kinds.built()) {
+  for (const KindEntry& a : kinds.built()) {
+    for (const KindEntry& b : kinds.built()) {
       if (handlesContact(a, b)) world.setContacts(a.name, {b.name});
     }
   }

@@ -7,7 +7,7 @@
 namespace hop::game {
 
 // Whether kind `a` has a contact handler for kind `b`.
-bool handlesContact(const KindSpec& a, const KindSpec& b);
+bool handlesContact(const KindEntry& a, const KindEntry& b);
 
 void applyContactTable(engine::World& world, const KindRegistry& kinds = gameKinds());
 

@@ -5,11 +5,11 @@
 
 namespace hop::game {
 
-KindRegistry::KindRegistry(std::vector<KindSpec> built, std::span<const PlannedKind> planned)
+KindRegistry::KindRegistry(std::vector<KindEntry> built, std::span<const PlannedKind> planned)
     : built_(std::move(built)) {
   for (const PlannedKind& p : planned) {
     const bool isBuilt = std::any_of(built_.begin(), built_.end(),
-                                     [&](const KindSpec& s) { return s.name == p.name; });
+                                     [&](const KindEntry& s) { return s.name == p.name; });
     if (!isBuilt) planned_.push_back(p);
   }
   index();
@@ -24,14 +24,14 @@ void KindRegistry::index() {
   }
 }
 
-const KindSpec* KindRegistry::find(engine::KindId kind) const {
+const KindEntry* KindRegistry::find(engine::KindId kind) const {
   if (kind < 0 || static_cast<std::size_t>(kind) >= byId_.size()) return nullptr;
   const int i = byId_[static_cast<std::size_t>(kind)];
   return i < 0 ? nullptr : &built_[static_cast<std::size_t>(i)];
 }
 
-const KindSpec* KindRegistry::find(std::string_view name) const {
-  for (const KindSpec& s : built_) {
+const KindEntry* KindRegistry::find(std::string_view name) const {
+  for (const KindEntry& s : built_) {
     if (s.name == name) return &s;
   }
   return nullptr;
@@ -42,14 +42,14 @@ bool KindRegistry::known(std::string_view name) const {
                                               [&](const PlannedKind& p) { return p.name == name; });
 }
 
-KindRegistry KindRegistry::with(const KindSpec& spec) const {
-  std::vector<KindSpec> built = built_;
+KindRegistry KindRegistry::with(const KindEntry& entry) const {
+  std::vector<KindEntry> built = built_;
   const auto it = std::find_if(built.begin(), built.end(),
-                               [&](const KindSpec& s) { return s.name == spec.name; });
+                               [&](const KindEntry& s) { return s.name == entry.name; });
   if (it != built.end()) {
-    *it = spec;
+    *it = entry;
   } else {
-    built.push_back(spec);
+    built.push_back(entry);
   }
   return KindRegistry(std::move(built), planned_);
 }

@@ -20,7 +20,7 @@ namespace hop::game {
 
 // What the registry knows of a kind: its name, its groups and what its groups let others do
 // with one of its entities. The accessors are empty where the groups do not ask for them.
-struct KindSpec {
+struct KindEntry {
   std::string_view name;
   Groups groups;
   // Creates one at (x, y) as the spawn director brings it (enemies).
@@ -79,9 +79,9 @@ concept RefillsHitCount = requires(T& t, double count) {
 
 // The registry's record of kind T, with what its groups ask of it checked here.
 template <HasGroups T>
-constexpr KindSpec kindSpec() {
+constexpr KindEntry kindEntry() {
   constexpr Groups groups = T::kGroups;
-  KindSpec s{T::kKind, groups};
+  KindEntry s{T::kKind, groups};
   if constexpr (ListsSprites<T>) s.sprites = T::kSprites;
   if constexpr (groups.has(Group::enemy)) {
     static_assert(std::is_default_constructible_v<T>,
@@ -100,27 +100,27 @@ constexpr KindSpec kindSpec() {
 class KindRegistry {
  public:
   // A planned name that is also built counts as built.
-  KindRegistry(std::vector<KindSpec> built, std::span<const PlannedKind> planned);
+  KindRegistry(std::vector<KindEntry> built, std::span<const PlannedKind> planned);
 
   // Built kinds in registry order.
-  const std::vector<KindSpec>& built() const { return built_; }
+  const std::vector<KindEntry>& built() const { return built_; }
   const std::vector<PlannedKind>& planned() const { return planned_; }
   // The built kind, or nullptr.
-  const KindSpec* find(engine::KindId kind) const;
-  const KindSpec* find(std::string_view name) const;
+  const KindEntry* find(engine::KindId kind) const;
+  const KindEntry* find(std::string_view name) const;
   // Built or planned.
   bool known(std::string_view name) const;
 
-  // The spec of the entity's kind, when its kind is built and the entity is of it.
-  const KindSpec* specOf(const engine::Entity& e) const { return find(e.kind()); }
+  // The entry of the entity's kind, when its kind is built and the entity is of it.
+  const KindEntry* entryOf(const engine::Entity& e) const { return find(e.kind()); }
 
-  // A copy with `spec` built in place of the planned or built kind of its name.
-  KindRegistry with(const KindSpec& spec) const;
+  // A copy with `entry` built in place of the planned or built kind of its name.
+  KindRegistry with(const KindEntry& entry) const;
 
  private:
   void index();
 
-  std::vector<KindSpec> built_;
+  std::vector<KindEntry> built_;
   std::vector<PlannedKind> planned_;
   std::vector<int> byId_;  // built_ index per interned kind, or -1
 };

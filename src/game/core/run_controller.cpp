@@ -162,7 +162,7 @@ void RunController::runDeathSequence() {
   bankCoins(world());
   world().freezeAllExcept({this});
   // The grounds and every scenery piece go on moving.
-  for (const KindSpec& k : kinds_->built()) {
+  for (const KindEntry& k : kinds_->built()) {
     if (k.groups.any({Group::ground, Group::scenery})) world().activate(k.name);
   }
   world().sound().freeMusic();
@@ -175,7 +175,7 @@ bool RunController::saveFailedThisRun() const {
 
 // Heavies and the bosses that parry; the volcano monster keeps its own count.
 void RunController::resetHitCounts() {
-  for (const KindSpec& k : kinds_->built()) {
+  for (const KindEntry& k : kinds_->built()) {
     if (!k.groups.has(Group::parrier)) continue;
     for (engine::Entity& e : world().each(engine::internKind(k.name))) {
       k.setHitCount(e, kHitCountRefill);

@@ -26,7 +26,7 @@ std::vector<art::SpriteId> mapSceneSprites(const engine::World& world) {
     add(list, pose);
   }
   const art::SpriteCatalog& catalog = art::SpriteCatalog::instance();
-  for (const KindSpec& kind : gameKinds().built()) {
+  for (const KindEntry& kind : gameKinds().built()) {
     for (const std::string_view name : kind.sprites) {
       if (!name.empty()) add(list, catalog.find(name));
     }

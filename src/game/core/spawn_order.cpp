@@ -18,14 +18,14 @@ void SpawnOrder::onCreate() {
 }
 
 void SpawnOrder::onTimer(int) {
-  const KindSpec* k = gameKinds().find(kind_);
+  const KindEntry* k = gameKinds().find(kind_);
   const Spartan* p = spartan(world());
   if (k != nullptr && k->spawn != nullptr && p != nullptr) k->spawn(world(), p->x + dx_, 0);
   remove();
 }
 
 bool spawnableKind(std::string_view kind) {
-  const KindSpec* k = gameKinds().find(kind);
+  const KindEntry* k = gameKinds().find(kind);
   return k != nullptr && k->spawn != nullptr;
 }
 

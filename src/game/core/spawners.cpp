@@ -6,7 +6,7 @@ namespace hop::game {
 
 SpawnerTable gameSpawners(const KindRegistry& kinds) {
   SpawnerTable table;
-  for (const KindSpec& s : kinds.built()) {
+  for (const KindEntry& s : kinds.built()) {
     if (s.spawn != nullptr) table.emplace(std::string(s.name), s.spawn);
   }
   return table;

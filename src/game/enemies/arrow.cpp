@@ -80,8 +80,8 @@ void ArrowShot::onContact(engine::Entity& other) {
   } else if (k == engine::kindOf<RaisedBlock>() || k == engine::kindOf<NarrowBlock>()) {
     remove();
   } else if (v_.targetPlayer == 0) {
-    const KindSpec* spec = gameKinds().find(k);
-    if (spec != nullptr && spec->groups.has(Group::arrowTarget)) hurtEnemy(other);
+    const KindEntry* entry = gameKinds().find(k);
+    if (entry != nullptr && entry->groups.has(Group::arrowTarget)) hurtEnemy(other);
   }
 }
 

@@ -56,7 +56,7 @@ void HealthBar::update() {
 bool HealthBar::shape(BarShape& out) const {
   // Its owner's kind says where its health is (enemies and bosses).
   const engine::Entity* o = ownerEntity();
-  const KindSpec* owner = o != nullptr ? gameKinds().specOf(*o) : nullptr;
+  const KindEntry* owner = o != nullptr ? gameKinds().entryOf(*o) : nullptr;
   if (owner == nullptr || owner->health == nullptr) return false;
   const double percent = owner->health(*o) * v_.multAmount;
   const double fill = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0;

@@ -159,7 +159,7 @@ std::string groupList(Groups g) {
 
 TEST(KindRegistry, ListsEveryBuiltKindOnceWithItsGroups) {
   std::map<std::string, Groups> seen;
-  for (const game::KindSpec& s : game::gameKinds().built()) {
+  for (const game::KindEntry& s : game::gameKinds().built()) {
     EXPECT_TRUE(seen.emplace(std::string(s.name), s.groups).second) << s.name << " twice";
   }
   for (const auto& [name, groups] : expectedKinds()) {
@@ -218,9 +218,9 @@ TEST(KindRegistry, GroupsGiveTheRulesContactTableBetweenExactKinds) {
   engine::World world(engine::Services{}, 1);
   game::applyContactTable(world);
   const auto& built = game::gameKinds().built();
-  for (const game::KindSpec& a : built) {
+  for (const game::KindEntry& a : built) {
     const auto row = expectedContacts().find(std::string(a.name));
-    for (const game::KindSpec& b : built) {
+    for (const game::KindEntry& b : built) {
       const bool want = row != expectedContacts().end() && row->second.count(std::string(b.name));
       EXPECT_EQ(world.hasContact(engine::internKind(a.name), engine::internKind(b.name)), want)
           << a.name << " with " << b.name;
@@ -252,7 +252,7 @@ TEST(KindRegistry, KindsTheRulesNameAreBuiltOrPlanned) {
     EXPECT_TRUE(kinds.known(boss)) << "map " << m << " boss " << boss;
     const bool planned = std::any_of(kinds.planned().begin(), kinds.planned().end(),
                                      [&](const game::PlannedKind& p) { return p.name == boss; });
-    const game::KindSpec* built = kinds.find(boss);
+    const game::KindEntry* built = kinds.find(boss);
     EXPECT_TRUE(planned ? game::plannedGroups(boss).has(Group::boss)
                         : built->groups.has(Group::boss))
         << boss;
@@ -260,7 +260,7 @@ TEST(KindRegistry, KindsTheRulesNameAreBuiltOrPlanned) {
   for (int k = 0; k < game::kSpawnKindCount; ++k) {
     const std::string_view name = game::SpawnDirector::kindName(game::SpawnKind(k));
     ASSERT_TRUE(kinds.known(name)) << name;
-    const game::KindSpec* built = kinds.find(name);
+    const game::KindEntry* built = kinds.find(name);
     const Groups groups = built ? built->groups : game::plannedGroups(name);
     EXPECT_TRUE(groups.has(Group::enemy)) << name << " is not an enemy the director can bring";
   }
@@ -276,7 +276,7 @@ TEST(KindRegistry, EveryKindAMapSceneMakesIsRegistered) {
     for (int f = 0; f <= 3000; ++f) {
       run.runThrough(f);
       for (const auto& e : run.world().entities()) {
-        if (game::gameKinds().specOf(*e) == nullptr)
+        if (game::gameKinds().entryOf(*e) == nullptr)
           unregistered.insert(std::string(e->kindName()));
       }
     }

@@ -208,11 +208,11 @@ class StandInOf final : public StandIn {
 
 TEST(RunController, ResetHitCountsRefillsHeaviesAndBossesButNotTheVolcanoMonster) {
   const game::KindRegistry kinds = game::gameKinds()
-                                       .with(game::kindSpec<StandInOf<0>>())
-                                       .with(game::kindSpec<StandInOf<1>>())
-                                       .with(game::kindSpec<StandInOf<2>>())
-                                       .with(game::kindSpec<StandInOf<3>>())
-                                       .with(game::kindSpec<StandInOf<4>>());
+                                       .with(game::kindEntry<StandInOf<0>>())
+                                       .with(game::kindEntry<StandInOf<1>>())
+                                       .with(game::kindEntry<StandInOf<2>>())
+                                       .with(game::kindEntry<StandInOf<3>>())
+                                       .with(game::kindEntry<StandInOf<4>>());
   SpawnRun run(4, false, 7, false, kinds);
   run.runThrough(1);
   engine::World& w = run.world();

@@ -334,19 +334,19 @@ TEST_P(TurnedBackArrow, HurtsEachTargetKindAndPassesTheHealer) {
   const TargetCase c = GetParam();
   EnemyRun e;
   e.hold(e.gs().playerHold, 0, 0);
-  const game::KindSpec* spec = game::gameKinds().find(c.kind);
-  ASSERT_NE(spec, nullptr);
+  const game::KindEntry* entry = game::gameKinds().find(c.kind);
+  ASSERT_NE(entry, nullptr);
   const double atX = e.p().x + 500;
-  spec->spawn(e.world(), atX, e.standY());
+  entry->spawn(e.world(), atX, e.standY());
   engine::Entity* target = e.world().find(c.kind);
   ASSERT_NE(target, nullptr);
   auto& arrow =
       e.world().create<game::ArrowL>(atX - 100, e.standY() - 30, engine::kNoEntity, 180.0);
   arrow.turnAround();
-  const double before = spec->health(*target);
+  const double before = entry->health(*target);
   const int sparks = e.count("beamHitUp");
   e.steps(10);
-  EXPECT_DOUBLE_EQ(before - spec->health(*target), c.hurt ? 2 : 0);
+  EXPECT_DOUBLE_EQ(before - entry->health(*target), c.hurt ? 2 : 0);
   EXPECT_EQ(e.count("beamHitUp") - sparks, c.hurt ? 1 : 0);
   EXPECT_EQ(firstArrow(e) == nullptr, c.hurt);
 }

@@ -42,7 +42,7 @@ TEST(Pause, KeepsEveryTimerCountAndGoesOnWhereItStopped) {
   // Only the pause button and its menu are active, and nothing else counted down.
   for (const auto& e : run.world().entities()) {
     if (e->active()) {
-      EXPECT_TRUE(game::gameKinds().specOf(*e)->groups.has(game::Group::ui)) << e->kindName();
+      EXPECT_TRUE(game::gameKinds().entryOf(*e)->groups.has(game::Group::ui)) << e->kindName();
     }
   }
   EXPECT_EQ(timerCounts(run), before);
