@@ -5,6 +5,7 @@
 #include "engine/tolerance.hpp"
 #include "game/core/named_fields.hpp"
 #include "game/enemies/arrow_aim.hpp"
+#include "game/enemies/enemy_ring.hpp"
 #include "game/game.hpp"
 #include "game/player/sparks.hpp"
 #include "game/player/spartan.hpp"
@@ -43,7 +44,6 @@ constexpr std::array<std::string_view, 11> kTimerNames{
 
 constexpr double kShotFar = 280, kShotNear = 150;  // it shoots while he is strictly between
 constexpr double kReachBehind = 50;
-constexpr int kWalkDelay = 15;
 constexpr int kAfterShot = 60;
 constexpr int kAfterBlow = 30, kAfterLaunch = 60;
 constexpr int kShotSoonerAfterBlow = 60;
@@ -97,49 +97,13 @@ void Archer::onKindTimer(int timer) {
 
 // --- distance keeping -----------------------------------------------------------------------
 
-// Level with him counts as right of him.
 void Archer::recoverAndFace() {
-  const Spartan* p = spartanNear();
-  if (v_.goAtt == 1 || a_.goIsHit == 1 || p == nullptr) {
-    arm(Timer::keepDistance, 1);
-    return;
-  }
-  const bool leftOfHim = engine::below(x, p->x);
-  const bool facingHim = (v_.facingLeft == 0) == leftOfHim;
-  const DistanceStep step = keepDistance(facingHim, std::abs(x - p->x), kRing);
-  const Timer toward = leftOfHim ? Timer::walkRight : Timer::walkLeft;
-  const Timer away = leftOfHim ? Timer::walkLeft : Timer::walkRight;
-  switch (step.move) {
-    case DistanceMove::walkToward:
-      arm(toward, kWalkDelay);
-      disarm(away);
-      break;
-    case DistanceMove::backOff:
-      arm(away, kWalkDelay);
-      disarm(toward);
-      break;
-    case DistanceMove::turnToFace:
-      decideFacing(!leftOfHim);
-      showAsDecided(look().hold);
-      stopWalking();
-      arm(Timer::slowDown, 1);
-      break;
-    case DistanceMove::stop:
-      stopWalking();
-      arm(Timer::slowDown, 1);
-      break;
-    case DistanceMove::carryOn:
-      break;
-  }
-  arm(Timer::keepDistance, step.nextCheck);
+  keepRing(kRing, v_.goAtt == 1 || a_.goIsHit == 1, Timer::walkRight, Timer::walkLeft,
+           Timer::keepDistance, Timer::slowDown);
 }
 
 void Archer::walk(bool right) {
-  if ((v_.facingLeft == 0) != right) {
-    decideFacing(!right);
-    showAsDecided(look().hold);
-  }
-  EnemyTemplate::walk(right);
+  walkFacingTheWay(right);
 }
 
 void Archer::stopWalking() {

@@ -132,6 +132,14 @@ void EnemyTemplate::walk(bool right) {
   v_.xSpeed = right ? v_.xSpeedStart : -v_.xSpeedStart;
 }
 
+void EnemyTemplate::walkFacingTheWay(bool right) {
+  if ((v_.facingLeft == 0) != right) {
+    decideFacing(!right);
+    showAsDecided(look().hold);
+  }
+  EnemyTemplate::walk(right);
+}
+
 // Every frame while it is off the ground; a landing holds it off for 5 frames.
 void EnemyTemplate::stepGravity() {
   v_.inAir = 1;

@@ -17,6 +17,7 @@
 #include "art/sprites.hpp"
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/enemies/distance_keeping.hpp"
 #include "game/enemies/enemy_settings.hpp"
 #include "game/enemies/health_bar.hpp"
 #include "game/enemies/spartan_pose.hpp"
@@ -97,6 +98,12 @@ class EnemyTemplate : public engine::Entity {
   void show(art::SpriteId s, bool drawLeft);
   void showAsDecided(art::SpriteId s) { show(s, v_.facingLeft == 1); }
   void decideFacing(bool left) { v_.facingLeft = left ? 1 : 0; }
+  // The ranged kinds' distance keeping (enemy_ring.hpp): one check of the ring around him,
+  // walking on the kind's own walk timers; while `busy` it only re-arms the check.
+  template <engine::TimerEnum T>
+  void keepRing(const DistanceRing& ring, bool busy, T walkRight, T walkLeft, T check, T slowDown);
+  // Turns the way it walks before it sets off.
+  void walkFacingTheWay(bool right);
   // Disables the approach checks, the walks and the swing's end: goAtt 0.
   void cancelApproach();
   // +1 along the Spartan's facing, -1 against it.

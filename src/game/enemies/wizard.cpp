@@ -6,6 +6,7 @@
 #include "engine/tolerance.hpp"
 #include "game/core/named_fields.hpp"
 #include "game/core/run_controller.hpp"
+#include "game/enemies/enemy_ring.hpp"
 #include "game/enemies/wizard_blast.hpp"
 #include "game/game.hpp"
 #include "game/player/sparks.hpp"
@@ -45,7 +46,6 @@ constexpr std::array<std::string_view, 12> kTimerNames{
 
 constexpr double kCastFar = 250, kCastNear = 150;  // it casts while he is strictly between
 constexpr double kHeightAboveGround = 220;         // blasts start this far below the top
-constexpr int kWalkDelay = 15;
 constexpr int kCastEndCheck = 1, kFirstBlast = 30;
 constexpr double kCastEndFrame = 62;
 constexpr int kAfterCast = 60;
@@ -98,50 +98,13 @@ void Wizard::onKindTimer(int timer) {
 
 // --- distance keeping -----------------------------------------------------------------------
 
-// Level with him counts as right of him.
 void Wizard::recoverAndFace() {
-  const Spartan* p = spartanNear();
-  if (v_.goAtt == 1 || w_.goIsHit == 1 || p == nullptr) {
-    arm(Timer::keepDistance, 1);
-    return;
-  }
-  const bool leftOfHim = engine::below(x, p->x);
-  const bool facingHim = (v_.facingLeft == 0) == leftOfHim;
-  const DistanceStep step = keepDistance(facingHim, std::abs(x - p->x), kRing);
-  const Timer toward = leftOfHim ? Timer::walkRight : Timer::walkLeft;
-  const Timer away = leftOfHim ? Timer::walkLeft : Timer::walkRight;
-  switch (step.move) {
-    case DistanceMove::walkToward:
-      arm(toward, kWalkDelay);
-      disarm(away);
-      break;
-    case DistanceMove::backOff:
-      arm(away, kWalkDelay);
-      disarm(toward);
-      break;
-    case DistanceMove::turnToFace:
-      decideFacing(!leftOfHim);
-      showAsDecided(look().hold);
-      stopWalking();
-      arm(Timer::slowDown, 1);
-      break;
-    case DistanceMove::stop:
-      stopWalking();
-      arm(Timer::slowDown, 1);
-      break;
-    case DistanceMove::carryOn:
-      break;
-  }
-  arm(Timer::keepDistance, step.nextCheck);
+  keepRing(kRing, v_.goAtt == 1 || w_.goIsHit == 1, Timer::walkRight, Timer::walkLeft,
+           Timer::keepDistance, Timer::slowDown);
 }
 
-// It turns the way it walks before it sets off.
 void Wizard::walk(bool right) {
-  if ((v_.facingLeft == 0) != right) {
-    decideFacing(!right);
-    showAsDecided(look().hold);
-  }
-  EnemyTemplate::walk(right);
+  walkFacingTheWay(right);
 }
 
 void Wizard::stopWalking() {
