@@ -209,6 +209,53 @@ TEST_F(Headless, StatsCountTheSavesThatFailed) {
   EXPECT_GT(failedSaves(dir / "plain"), 0);
 }
 
+// The first launch from an empty save folder: title, character select, map select, shop,
+// begin, the tutorial, its start button and map 0. The second launch with the same folder
+// goes from begin straight to the map. Menu frames are the launch's frames less 31.
+TEST_F(Headless, TheFirstLaunchPlaysTheTutorialAndTheSecondGoesStraightToTheMap) {
+  const std::string walk =
+      "53 touch down 300 278.75\n54 touch up 300 278.75\n"     // title: start
+      "81 touch down 300 303.75\n82 touch up 300 303.75\n"     // character select: select
+      "109 touch down 300 303.75\n110 touch up 300 303.75\n"   // map select: select
+      "137 touch down 300 303.75\n138 touch up 300 303.75\n";  // shop: begin
+  write(dir / "in.txt", walk + "260 touch down 525 35\n261 touch up 525 35\n");  // start
+  const fs::path save = dir / "save";
+  auto launch = [&](const std::string& at) {
+    EXPECT_EQ(run("--headless --draw none --frames 330 --input " + (dir / "in.txt").string() +
+                  " --dump " + (dir / "d.jsonl").string() + " --dump-at " + at + " --save-dir " +
+                  save.string()),
+              0)
+        << read(dir / "err.txt");
+    std::istringstream lines(read(dir / "d.jsonl"));
+    std::vector<std::string> d;
+    for (std::string l; std::getline(lines, l);) d.push_back(l);
+    return d;
+  };
+  auto shows = [](const std::string& dump, const std::string& scene, const std::string& kind) {
+    return dump.find("\"scene\":\"" + scene + "\"") != std::string::npos &&
+           dump.find("\"kind\":\"" + kind + "\",\"active\":true") != std::string::npos;
+  };
+  const std::vector<std::string> first = launch("40,70,100,125,200,262,320");
+  ASSERT_EQ(first.size(), 7u);
+  EXPECT_TRUE(shows(first[0], "menu", "startBtn"));
+  EXPECT_TRUE(shows(first[1], "menu", "selectCharacter"));
+  EXPECT_TRUE(shows(first[2], "menu", "selectTheMap"));
+  EXPECT_TRUE(shows(first[3], "menu", "begin"));
+  EXPECT_TRUE(shows(first[4], "menu", "tutorial") && shows(first[4], "menu", "playerTut"));
+  EXPECT_FALSE(shows(first[4], "menu", "begin"));  // frozen under the tutorial
+  EXPECT_NE(first[5].find("\"timers\":{\"whiteOut\":1}"), std::string::npos);
+  EXPECT_TRUE(shows(first[6], "map:0", "player"));
+  EXPECT_NE(read(save / "firstPlay.ini").find("play=0"), std::string::npos);
+
+  write(dir / "in.txt", walk);
+  const std::vector<std::string> second = launch("125,189,190");
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_TRUE(shows(second[0], "menu", "begin"));
+  EXPECT_TRUE(shows(second[1], "menu", "begin"));
+  EXPECT_EQ(second[1].find("\"kind\":\"tutorial\""), std::string::npos);
+  EXPECT_NE(second[2].find("\"sceneFrame\":0,\"scene\":\"map:0\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hop::app
 

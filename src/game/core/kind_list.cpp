@@ -32,6 +32,9 @@
 #include "game/player/heart.hpp"
 #include "game/player/sparks.hpp"
 #include "game/player/spartan.hpp"
+#include "game/tutorial/demo_figure.hpp"
+#include "game/tutorial/tutorial.hpp"
+#include "game/tutorial/tutorial_buttons.hpp"
 #include "game/ui/leaderboard_screen.hpp"
 #include "game/ui/pause_button.hpp"
 #include "game/ui/pause_menu.hpp"
@@ -169,6 +172,13 @@ const KindRegistry& gameKinds() {
           kindEntry<MusicLevelOptions>(),
           kindEntry<Controls>(),
           kindEntry<BackButtonOptions>(),
+          // The tutorial and the controls demonstration.
+          kindEntry<Tutorial>(),
+          kindEntry<Tutorial2>(),
+          kindEntry<PlayerTut>(),
+          kindEntry<PlayerTut2>(),
+          kindEntry<StartButtonTut>(),
+          kindEntry<BackButtonControls>(),
       },
       kPlannedKinds);
   return kinds;

@@ -6,6 +6,7 @@
 #include "game/core/named_fields.hpp"
 #include "game/frontend/screen_moves.hpp"
 #include "game/game.hpp"
+#include "game/tutorial/tutorial.hpp"
 #include "game/ui/fade.hpp"
 #include "game/ui/label.hpp"
 
@@ -83,8 +84,10 @@ void Controls::place() {
   placeOnScreen(state(world()).screen_width - 125, 30);
 }
 
+// Enabled again before the demonstration freezes it, so it is usable at once on the way back.
 void Controls::act() {
   buttonFields().goBtn = 1;
+  openControlsDemo(world());
 }
 
 void BackButtonOptions::act() {

@@ -54,7 +54,7 @@ class MusicLevelOptions final : public ui::MusicSwitch {
   OptionsFade fade_;
 };
 
-// Until the controls demonstration is built, its release only enables the button again.
+// Its release shows the controls demonstration over the frozen options.
 class Controls final : public ui::MenuButton {
  public:
   static constexpr std::string_view kKind = "controls";

@@ -11,6 +11,7 @@
 #include "game/core/named_fields.hpp"
 #include "game/frontend/screen_moves.hpp"
 #include "game/game.hpp"
+#include "game/tutorial/tutorial.hpp"
 
 namespace hop::game {
 
@@ -161,9 +162,10 @@ void Begin::onTimer(int timer) {
       raiseVeil(timer, LaunchTimer::startTutorial);
       return;
     case static_cast<int>(LaunchTimer::launchMap):
-    // Until the tutorial is built its hand-over launches the map as the tutorial would.
-    case static_cast<int>(LaunchTimer::startTutorial):
       launchMap(world());
+      return;
+    case static_cast<int>(LaunchTimer::startTutorial):
+      openTutorial(world());
       return;
     default:
       MenuButton::onTimer(timer);

@@ -143,6 +143,12 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"musicLevelOptions", Group::ui},
       {"controls", Group::ui},
       {"backButtonOptions", Group::ui},
+      {"tutorial", Group::ui},
+      {"tutorial2", Group::ui},
+      {"playerTut", Group::ui},
+      {"playerTut2", Group::ui},
+      {"startButtonTut", Group::ui},
+      {"backButtonControls", Group::ui},
   };
   return kinds;
 }

@@ -1,6 +1,6 @@
 // The power-up shop and the launch: purchases in any order as far as the coins go, the item
 // stored before the balance, begin's veil and scene change 51 frames after its release (the
-// first time through the tutorial's hand-over), and a restart's way back through the screens.
+// first time the tutorial instead), and a restart's way back through the screens.
 #include "game/frontend/power_shop.hpp"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ struct LaunchCase {
 
 class Launch : public testing::TestWithParam<LaunchCase> {};
 
-TEST_P(Launch, BeginWhitensTheScreenAndChangesToTheMap51FramesAfterTheRelease) {
+TEST_P(Launch, BeginWhitensTheScreenAndChangesToTheMapOrTheTutorial51FramesAfterTheRelease) {
   const LaunchCase& c = GetParam();
   MenuRun run;
   if (c.savedFirstPlay) run.save("firstPlay.ini", "first", "play", 0);
@@ -121,11 +121,21 @@ TEST_P(Launch, BeginWhitensTheScreenAndChangesToTheMap51FramesAfterTheRelease) {
   EXPECT_NEAR(field(begin, "whiteAlpha"), 1, 1e-9);
   run.runThrough(r + 20);
   EXPECT_EQ(field(begin, "whiteAlpha"), 2);
-  run.runThrough(r + 51);
-  EXPECT_EQ(run.world().sceneName(), "menu");
-  EXPECT_EQ(run.world().sound().music(), "");
+  run.runThrough(r + 50);
+  EXPECT_FALSE(run.has("tutorial"));
   run.step();
-  EXPECT_EQ(run.world().sceneName(), "map:3");
+  EXPECT_EQ(run.world().sceneName(), "menu");
+  if (c.savedFirstPlay) {
+    EXPECT_EQ(run.world().sound().music(), "");
+    run.step();
+    EXPECT_EQ(run.world().sceneName(), "map:3");
+  } else {
+    // The tutorial takes over the screen and launches the map itself later.
+    EXPECT_EQ(run.count("tutorial"), 1);
+    EXPECT_EQ(run.world().sound().music(), "menuMusic");
+    run.step();
+    EXPECT_EQ(run.world().sceneName(), "menu");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Launch,
