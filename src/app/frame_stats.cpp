@@ -48,6 +48,11 @@ void FrameStats::Part::add(double ms, std::uint64_t frame) {
 void FrameStats::add(double updateMs, double drawMs, std::uint64_t frame, bool sceneStart,
                      const std::string& scene) {
   ++frames_;
+  if (std::find(watched_.begin(), watched_.end(), frame) != watched_.end() &&
+      seen_.size() < watched_.size()) {
+    seen_.push_back({frame, updateMs, drawMs});
+  }
+  if (frame < from_) return;
   if (!sceneStart) {
     update_.add(updateMs, frame);
     draw_.add(drawMs, frame);
@@ -64,6 +69,10 @@ std::string FrameStats::report(double wallSeconds, std::uint64_t failedSaves) co
   std::snprintf(buf, sizeof buf, "frames: %" PRIu64 "\nwall time: %.3f s\nsimulated fps: %.1f\n",
                 frames_, wallSeconds, fps);
   out += buf;
+  if (from_ > 0) {
+    std::snprintf(buf, sizeof buf, "figures from frame %" PRIu64 "\n", from_);
+    out += buf;
+  }
   const auto part = [&](const char* name, const Part& p) {
     const CostHistogram& h = p.costs;
     std::snprintf(buf, sizeof buf, "%s ms: median %.4f, p99 %.4f, max %.4f (frame %" PRIu64 ")\n",
@@ -82,6 +91,11 @@ std::string FrameStats::report(double wallSeconds, std::uint64_t failedSaves) co
   }
   if (startCount_ > kMaxSceneStarts) {
     std::snprintf(buf, sizeof buf, "scene starts not listed: %zu\n", startCount_ - kMaxSceneStarts);
+    out += buf;
+  }
+  for (const Watched& w : seen_) {
+    std::snprintf(buf, sizeof buf, "frame %" PRIu64 ": update %.4f ms, draw %.4f ms\n", w.frame,
+                  w.updateMs, w.drawMs);
     out += buf;
   }
   std::snprintf(buf, sizeof buf, "failed saves: %" PRIu64 "\n", failedSaves);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hop::app {
 
@@ -40,6 +41,10 @@ class FrameStats {
   // maximum (with its frame) of the update and of the draw of one frame; each scene's
   // frame 0; and the saves that could not be written.
   std::string report(double wallSeconds, std::uint64_t failedSaves) const;
+  // Frames whose own costs the report lists, each on a line of its own.
+  void watch(std::vector<std::uint64_t> frames) { watched_ = std::move(frames); }
+  // The median, p99 and maximum count only frames from this one on (a part of a run).
+  void countFrom(std::uint64_t frame) { from_ = frame; }
 
  private:
   struct Part {
@@ -59,6 +64,13 @@ class FrameStats {
   Part update_, draw_;
   std::array<SceneStart, kMaxSceneStarts> starts_{};
   std::size_t startCount_ = 0;
+  struct Watched {
+    std::uint64_t frame;
+    double updateMs, drawMs;
+  };
+  std::vector<std::uint64_t> watched_;
+  std::vector<Watched> seen_;
+  std::uint64_t from_ = 0;
 };
 
 }  // namespace hop::app

@@ -30,16 +30,21 @@ bool parseSize(const std::string& s, int& w, int& h) {
   return true;
 }
 
-bool parseDumpAt(const std::string& s, Options& o) {
-  if (s.rfind("every:", 0) == 0) return parseCount(s.substr(6), o.dumpEvery) && o.dumpEvery > 0;
+// F1,F2,...: at least one whole number.
+bool parseFrames(const std::string& s, std::vector<std::uint64_t>& out) {
   std::stringstream in(s);
   std::string item;
   while (std::getline(in, item, ',')) {
     std::uint64_t f = 0;
     if (!parseCount(item, f)) return false;
-    o.dumpAt.push_back(f);
+    out.push_back(f);
   }
-  return !o.dumpAt.empty();
+  return !out.empty();
+}
+
+bool parseDumpAt(const std::string& s, Options& o) {
+  if (s.rfind("every:", 0) == 0) return parseCount(s.substr(6), o.dumpEvery) && o.dumpEvery > 0;
+  return parseFrames(s, o.dumpAt);
 }
 
 bool parseShot(const std::string& s, Options& o) {
@@ -146,6 +151,12 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       if (std::string error = parseSpawn(v, o); !error.empty()) return error;
     } else if (a == "--stats") {
       o.stats = true;
+    } else if (a == "--stats-at") {
+      if (!value(v) || !parseFrames(v, o.statsAt)) return "--stats-at needs F1,F2,...";
+      o.stats = true;
+    } else if (a == "--stats-from") {
+      if (!value(v) || !parseCount(v, o.statsFrom)) return "--stats-from needs a frame number";
+      o.stats = true;
     } else if (a == "--draw") {
       if (!value(v) || (v != "soft" && v != "none")) return "--draw needs soft or none";
       o.drawSoft = v == "soft";
@@ -174,6 +185,7 @@ std::string usage() {
          "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
          "          [--screenshot-at F:FILE.png ...] [--spawn F:KIND:DX ...] [--stats]\n"
+         "          [--stats-at F1,F2,...] [--stats-from F]\n"
          "          [--draw none|soft] [--network on|off] [--board up|down]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"

@@ -39,8 +39,10 @@ struct Options {
   std::vector<Screenshot> screenshots;
   std::vector<SpawnRequest> spawns;
   bool stats = false;
-  bool drawSoft = false;  // --draw soft: every frame drawn by the software renderer
-  bool network = true;    // headless: the faked answers of the leaderboard service
+  std::vector<std::uint64_t> statsAt;  // --stats-at: frames whose own costs are listed
+  std::uint64_t statsFrom = 0;         // --stats-from: the first frame the figures count
+  bool drawSoft = false;               // --draw soft: every frame drawn by the software renderer
+  bool network = true;                 // headless: the faked answers of the leaderboard service
   bool boardUp = true;
   bool fullscreen = false;
   bool softRenderer = false;  // the page's ?renderer=soft

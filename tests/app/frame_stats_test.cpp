@@ -70,6 +70,25 @@ TEST(FrameStats, ReportGivesFramesRateCostsAndFailedSaves) {
             "failed saves: 4\n");
 }
 
+// A part of a run: the figures count from one frame on, and chosen frames stand on lines of
+// their own whether or not the figures count them.
+TEST(FrameStats, ChosenFramesAreListedAndTheFiguresCanStartLater) {
+  FrameStats s;
+  s.watch({1, 4});
+  s.countFrom(3);
+  s.add(9, 9, 1);  // before the part: listed, not counted
+  s.add(8, 8, 2);
+  s.add(0.5, 0.25, 3);
+  s.add(1, 2, 4);
+  EXPECT_EQ(s.report(1, 0),
+            "frames: 4\nwall time: 1.000 s\nsimulated fps: 4.0\nfigures from frame 3\n"
+            "update ms: median 0.5000, p99 0.5000, max 1.0000 (frame 4)\n"
+            "draw ms: median 0.2500, p99 0.2500, max 2.0000 (frame 4)\n"
+            "frame 1: update 9.0000 ms, draw 9.0000 ms\n"
+            "frame 4: update 1.0000 ms, draw 2.0000 ms\n"
+            "failed saves: 0\n");
+}
+
 // A scene's frame 0 builds it and makes its art: it stands on a line of its own and never
 // hides the slowest frame of play, which is named by its frame number.
 TEST(FrameStats, SceneStartsStandApartAndTheSlowestFrameIsNamed) {

@@ -56,6 +56,15 @@ TEST(Options, SpawnsInTheOrderGiven) {
   EXPECT_EQ(s[1].dx, 40);
 }
 
+TEST(Options, StatsOfChosenFramesAndFromAFrameImplyStats) {
+  auto parsed = parseOptions({"--headless", "--stats-at", "77,1590", "--stats-from", "258"});
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+  const Options& o = std::get<Options>(parsed);
+  EXPECT_TRUE(o.stats);
+  EXPECT_EQ(o.statsAt, (std::vector<std::uint64_t>{77, 1590}));
+  EXPECT_EQ(o.statsFrom, 258u);
+}
+
 TEST(Options, DumpEveryN) {
   auto parsed = parseOptions({"--headless", "--dump", "d", "--dump-at", "every:10"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed));
@@ -73,6 +82,9 @@ TEST(Options, BadArgumentsSayWhatIsWrong) {
                                                      {"--scene", "nowhere"},
                                                      {"--dump-at", "1,,2"},
                                                      {"--dump-at", "every:0"},
+                                                     {"--stats-at", "3,x"},
+                                                     {"--stats-at"},
+                                                     {"--stats-from", "-2"},
                                                      {"--screenshot-at", "x.png"},
                                                      {"--screenshot-at", "5:"},
                                                      {"--seed", "-1"},

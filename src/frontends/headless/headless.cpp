@@ -126,6 +126,8 @@ int runHeadless(const Options& o) {
     soft = std::make_unique<platform::SoftRenderer>(o.displayW, o.displayH);
   }
   FrameStats stats;
+  stats.watch(o.statsAt);
+  stats.countFrom(o.statsFrom);
   int status = 0;
   const auto start = Clock::now();
   for (std::uint64_t f = 0; f < o.frames; ++f) {
