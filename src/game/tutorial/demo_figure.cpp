@@ -83,13 +83,13 @@ void DemoFigure::standOnFloor() {
 }
 
 // Gravity until it is back below the floor line, where it stands again.
-void DemoFigure::fallStep(Timer timer) {
+void DemoFigure::fallStep() {
   if (engine::above(y, v_.floorLine)) {
     standOnFloor();
     return;
   }
   vspeed -= kGravity;
-  arm(timer, 1);
+  arm(Timer::swipeFall, 1);
 }
 
 void DemoFigure::jump() {
@@ -167,7 +167,7 @@ void DemoFigure::onTimer(int timer) {
       if (t != nullptr) t->arm(TutTimer::superCaptionOff, kSuperCaptionHold);
       return;
     case Timer::swipeFall:
-      fallStep(Timer::swipeFall);
+      fallStep();
       return;
     case Timer::jumpRise:
       if (engine::above(y, v_.floorLine)) {

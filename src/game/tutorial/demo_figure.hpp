@@ -42,8 +42,6 @@ class DemoFigure : public engine::Entity {
   };
   explicit DemoFigure(const Demonstration& owner);
 
-  const PoseSet& poses() const { return poses_; }
-  double floorLine() const { return v_.floorLine; }
   bool onOrBelowFloor() const;
 
   // The moves its tutorial starts.
@@ -63,7 +61,7 @@ class DemoFigure : public engine::Entity {
   void swing(art::SpriteId pose, int keyUp);
   // Re-arms `timer` until the animation frame reaches `frame`; then true.
   bool waitForFrame(Timer timer, double frame);
-  void fallStep(Timer timer);
+  void fallStep();
   void standOnFloor();
   PoseSet poses_;
   DemoFigureFields v_;

@@ -53,7 +53,6 @@ class Demonstration : public engine::Entity {
     attackKeyUp,
   };
   Demonstration();
-  const DemonstrationFields& fields() const { return v_; }
   DemoFigure* figure() const;
 
   void onCreate() override;

@@ -29,7 +29,6 @@ class StartButtonTut final : public ui::Widget {
   static constexpr Groups kGroups{Group::ui};
   enum class Timer { enableDelay, whiteOut, launchRun };
   StartButtonTut();
-  const StartButtonFields& fields() const { return v_; }
 
   void onCreate() override;
   void onTimer(int timer) override;
