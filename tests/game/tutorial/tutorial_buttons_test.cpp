@@ -90,6 +90,24 @@ TEST(StartButtonTut, DeadForSixtyFramesThenLaunchesOnceWithTheChoiceStored) {
   EXPECT_EQ(run.world().sceneName(), "map:3");
 }
 
+// The press area (its box and 5 around) is at least 34 units each way, 48 pixels on an
+// 844 x 390 phone, on the screen and clear of the "Controls" box (225, 12)-(376, 40).
+TEST(StartButtonTut, ItsPressAreaIsLargeOnTheScreenAndClearOfTheControlsBox) {
+  TutorialRun run;
+  ASSERT_GE(run.toTutorial(), 0);
+  const engine::Entity& start = run.first("startButtonTut");
+  const art::Box b = art::SpriteCatalog::instance().info(start.sprite).box;
+  const double left = start.x + b.left - 5, right = start.x + b.right + 5;
+  const double top = start.y + b.top - 5, bottom = start.y + b.bottom + 5;
+  EXPECT_GE(right - left, 34);
+  EXPECT_GE(bottom - top, 34);
+  EXPECT_GE((bottom - top) * 844 / 600, 48);
+  EXPECT_GE(left, 0);
+  EXPECT_LE(right, 600);
+  EXPECT_GE(top, 0);
+  EXPECT_GT(left, 376);  // wholly right of the box
+}
+
 // The figure is Spartan 0 whoever is chosen; the run then shows the chosen one.
 TEST(StartButtonTut, TheTutorialShowsSpartanZeroAndTheRunTheChosenSpartan) {
   TutorialRun run;

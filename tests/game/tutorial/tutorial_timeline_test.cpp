@@ -7,8 +7,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "art/fonts.hpp"
 #include "game/player/roster.hpp"
 #include "game/tutorial/tutorial_run.hpp"
 #include "test_names.hpp"
@@ -155,6 +157,62 @@ TEST(TutorialCycle, TheVeilLiftsInTenFramesAfterSixtyWhite) {
     run.runTo(made, st.frame);
     EXPECT_NEAR(field(run.first("tutorial"), "whiteAlpha"), st.whiteAlpha, 1e-6) << st.frame;
   }
+}
+
+// The figure sounds as the Spartan does in a run: each swing, the swipe, the jump, the landing.
+TEST(TutorialCycle, TheMovesSoundAsInARun) {
+  TutorialRun run;
+  const int made = run.toTutorial();
+  ASSERT_GE(made, 0);
+  const std::uint64_t start = run.world().frame();
+  run.runTo(made, 849);
+  std::vector<std::pair<std::uint64_t, std::string>> heard;
+  for (const auto& c : run.world().sound().log()) {
+    if (c.op == "play" && c.frame >= start) heard.emplace_back(c.frame - start, c.name);
+  }
+  const std::vector<std::pair<std::uint64_t, std::string>> want{
+      {181, "snd_swipe"}, {224, "snd_swipe"}, {402, "snd_swipe"},       {482, "snd_swipeSuperDown"},
+      {677, "snd_jump"},  {703, "snd_swipe"}, {742, "snd_swipeSuperUp"}};
+  EXPECT_EQ(heard, want);
+}
+
+// Large centred black captions on the ground strip, the "Controls" box at the top, and the
+// run's own buttons at the run's size on the floor line.
+TEST(TutorialCycle, CaptionsBoxAndButtonsStandWhereTheyShould) {
+  TutorialRun run;
+  const int made = run.toTutorial();
+  ASSERT_GE(made, 0);
+  run.runTo(made, 120);
+  const platform::RecordingRenderer& r = run.renderer;
+  const platform::DrawCall* caption = r.findText("Normal Attack");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->align, platform::HAlign::center);
+  EXPECT_DOUBLE_EQ(caption->x, 300);
+  EXPECT_DOUBLE_EQ(caption->y, 0.85 * 337.5);
+  EXPECT_GE(art::fontFace(caption->font).size * caption->yscale, 14);
+  EXPECT_EQ(caption->color, (platform::Color{0, 0, 0}));
+  const platform::DrawCall* title = r.findText("Controls");
+  ASSERT_NE(title, nullptr);
+  EXPECT_DOUBLE_EQ(title->x, 300);
+  EXPECT_DOUBLE_EQ(title->y, 15);
+  EXPECT_EQ(title->color, (platform::Color{255, 255, 255}));
+  const auto boxes = r.callsOf(platform::DrawKind::roundRect);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(std::vector<double>({boxes[0].x, boxes[0].y, boxes[0].x2, boxes[0].y2}),
+            std::vector<double>({225, 12, 376, 40}));
+  EXPECT_DOUBLE_EQ(boxes[0].alpha, 0.7);
+  const art::SpriteCatalog& cat = art::SpriteCatalog::instance();
+  std::vector<std::pair<double, std::string>> buttons;
+  for (const auto& c : r.callsOf(platform::DrawKind::sprite)) {
+    const std::string& name = cat.info(c.sprite).name;
+    if (name.find("Btn") == std::string::npos && name.find("btn") == std::string::npos) continue;
+    EXPECT_DOUBLE_EQ(c.y, 0.8 * 337.5) << name;
+    EXPECT_EQ(c.xscale, 1) << name;
+    buttons.emplace_back(c.x, name);
+  }
+  EXPECT_EQ(buttons,
+            (std::vector<std::pair<double, std::string>>{
+                {60, "spr_leftBtn"}, {180, "spr_rightBtn"}, {420, "spr_Xbtn"}, {540, "spr_Abtn"}}));
 }
 
 struct FrameNeed {
