@@ -113,7 +113,9 @@ void BossTemplate::died() {
 
 void BossTemplate::describe(engine::Fields& f) const {
   EnemyTemplate::describe(f);
-  listFields(f, b_);
+  const bool secondBlow = kind_.secondBlow.first <= kind_.secondBlow.last;
+  b_.visit([&f](std::string_view name, const auto& value) { addField(f, name, value); },
+           secondBlow);
 }
 
 }  // namespace hop::game

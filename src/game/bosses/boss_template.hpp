@@ -71,13 +71,14 @@ class BossTemplate : public EnemyTemplate {
     double hitCount = kFullCount;
     std::array<double, kPhaseCount> goOnceSuper{1, 1, 1, 1, 1};
     double canAttack2 = 1;  // the cyclops's second blow of its super attack
+    // Only a kind whose super attack has a second blow lists canAttack2.
     template <class F>
-    void visit(F&& f) const {
+    void visit(F&& f, bool secondBlow) const {
       f("hitCount", hitCount);
       constexpr std::array<std::string_view, kPhaseCount> kNames{
           "goOnceSuper1", "goOnceSuper2", "goOnceSuper3", "goOnceSuper4", "goOnceSuper5"};
       for (std::size_t i = 0; i < kNames.size(); ++i) f(kNames[i], goOnceSuper[i]);
-      f("canAttack2", canAttack2);
+      if (secondBlow) f("canAttack2", canAttack2);
     }
   };
   BossFields b_;
