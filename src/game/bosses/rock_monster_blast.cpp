@@ -41,7 +41,8 @@ bool RockMonsterBlast::surfaceBelow(double& top) const {
   return found;
 }
 
-// Landed, it draws itself; falling, only its shadow, darker and wider as it comes down.
+// Landed, it draws itself; falling, only its shadow, darker and wider as it comes down, with a
+// pale rim of stirred dust so it still reads on dark ground.
 void RockMonsterBlast::draw(engine::Draw& d) {
   if (landed()) {
     drawSelf(d);
@@ -50,9 +51,11 @@ void RockMonsterBlast::draw(engine::Draw& d) {
   double top = 0;
   if (!surfaceBelow(top)) return;
   const double near = 1 - std::clamp((top - y) / kShadowFar, 0.0, 1.0);
-  const double half = 6 + 12 * near;
-  const double thick = 2 + 2 * near;
-  d.roundRect(x - half, top - thick, x + half, top + thick, thick, {20, 14, 10}, 0.2 + 0.4 * near);
+  const double half = 8 + 14 * near;
+  const double thick = 2.5 + 2.5 * near;
+  d.roundRect(x - half - 2, top - thick - 1, x + half + 2, top + thick + 1, thick + 1,
+              {255, 244, 220}, 0.15 + 0.25 * near);
+  d.roundRect(x - half, top - thick, x + half, top + thick, thick, {20, 14, 10}, 0.3 + 0.45 * near);
 }
 
 }  // namespace hop::game
