@@ -210,5 +210,38 @@ TEST(BossSuperAttack, OnlyTheCyclopsStartsItsPhasesSilently) {
   }
 }
 
+// A swing cut short cuts its wind-up sound on the next frame, once the swing is no longer shown:
+// after a phase start, or after a stagger (standing on the floor, it shows its hold again).
+TEST(BossSwing, ASwingCutShortCutsItsWindUpSound) {
+  for (std::string_view kind : kBossKinds) {
+    for (const bool byPhase : {true, false}) {
+      EnemyRun e;
+      e.hold(e.gs().playerHold, 0, 0);
+      BossTemplate& b = settledBoss(e, kind, 40);
+      b.armTimer(game::EnemyTimer::approachFromRight, 1);
+      e.steps(21);  // past the wind-up's frame, before the strike
+      const std::string_view windUp = b.bossKind().swingCharge;
+      ASSERT_EQ(e.plays(windUp), 1) << kind;
+      ASSERT_EQ(stops(e, windUp), 0) << kind;
+      if (byPhase) {
+        b.loseHealth(15);
+        e.step();
+        EXPECT_EQ(stops(e, windUp), 0) << kind;  // its sounds come before its phase check
+        e.step();
+        EXPECT_EQ(stops(e, windUp), 1) << kind;
+        continue;
+      }
+      b.frame = 2;  // below every boss's own-frame limit
+      e.hold(e.gs().playerAttTop, 4, 0);
+      e.step();
+      e.hold(e.gs().playerHold, 0, 0);
+      EXPECT_FALSE(b.swinging()) << kind;
+      e.steps(2);
+      EXPECT_EQ(stops(e, windUp), 1) << kind;
+      EXPECT_EQ(e.plays(windUp), 1) << kind;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hop::test
