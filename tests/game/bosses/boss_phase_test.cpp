@@ -174,9 +174,10 @@ TEST_P(BossDeath, SetsTheWholeProgrammeDropsCoinsAndStartsNoPhase) {
   EnemyRun e;
   BossTemplate& b = settledBoss(e, GetParam(), 300);
   const double kills = e.gs().killCount, bosses = e.gs().bossCount;
+  const engine::EntityId id = b.id();
   b.loseHealth(100);
   e.step();
-  EXPECT_TRUE(b.removed());
+  EXPECT_EQ(e.world().get(id), nullptr);
   EXPECT_EQ(e.count("coin"), 25);
   EXPECT_EQ(e.count("heart"), 0);
   EXPECT_EQ(e.gs().killCount, kills + 1);

@@ -117,14 +117,17 @@ TEST(CyclopsBlows, FirstTouchedAtFrame32HeTakesBothBlowsTwoFramesApart) {
 TEST(FallingRock, HurtsOnlyOnceAndOnlyAfterItLands) {
   EnemyRun e;
   e.hold(e.gs().playerHold, 0, 0);
-  auto& rock = e.world().create<game::RockMonsterBlast>(e.p().x - 5, 0);
+  const engine::EntityId rock = e.world().create<game::RockMonsterBlast>(e.p().x - 5, 0).id();
   int landedAt = 0;
-  for (int i = 0; i < 40 && !rock.removed(); ++i) {
+  for (int i = 0; i < 40; ++i) {
     const int f = e.step();
-    if (!rock.landed()) {
+    const auto* r = e.world().get<game::RockMonsterBlast>(rock);
+    if (r == nullptr) break;  // crumbled
+    if (!r->landed()) {
       EXPECT_EQ(e.p().myHealth(), 50);
+    } else if (landedAt == 0) {
+      landedAt = f;
     }
-    if (rock.landed() && landedAt == 0) landedAt = f;
   }
   ASSERT_GT(landedAt, 0);
   EXPECT_EQ(e.p().myHealth(), 47);
@@ -151,9 +154,9 @@ TEST(FallingRock, LandsOnThePlatformOnlyWhileHeIsOnItAndNeverFallsForEver) {
     EXPECT_NEAR(rock.y, onIt ? platform.y : e.floorTop(), 15) << onIt;
   }
   EnemyRun e;
-  auto& lost = e.world().create<game::RockMonsterBlast>(e.p().x + 5000, 0);
+  const engine::EntityId lost = e.world().create<game::RockMonsterBlast>(e.p().x + 5000, 0).id();
   e.steps(60);
-  EXPECT_TRUE(lost.removed());
+  EXPECT_EQ(e.world().get<game::RockMonsterBlast>(lost), nullptr);
 }
 
 // --- shock waves ---------------------------------------------------------------------------------
@@ -186,8 +189,9 @@ TEST_P(ShockWaveStrike, StrikesOnceFromItsFirstFrameAndPushesHimItsWay) {
   // It moves 2 a frame and goes in the update that sees its frame 15: 30 frames on.
   int lived = 1;
   double lastX = wave.x;
-  while (!wave.removed()) {
-    lastX = wave.x;
+  const engine::EntityId id = wave.id();
+  while (const auto* w = e.world().get<game::BossMinatorBlast>(id)) {
+    lastX = w->x;
     e.step();
     ++lived;
   }
