@@ -182,7 +182,7 @@ TEST_F(Headless, SpawnBringsOneEnemyInAsTheDirectorWould) {
   EXPECT_EQ(dumps[1].find("spawnOrder"), std::string::npos);
   EXPECT_NE(dumps[2].find("\"kind\":\"enemyNew\",\"active\":true,\"x\":-300,"), std::string::npos);
 
-  for (const char* bad : {"0:heavyNew:10", "5:heavyNew", "5:nobody:10", "5:rockMonster:10",
+  for (const char* bad : {"0:heavyNew:10", "5:heavyNew", "5:nobody:10", "5:healthBar:10",
                           "5:heavyNew:ten", "x:heavyNew:1", "5:heavyNew:inf"}) {
     const fs::path none = dir / "none.jsonl";
     EXPECT_EQ(run(std::string("--headless --scene map:0 --frames 5 --spawn ") + bad + " --dump " +

@@ -14,7 +14,7 @@ struct ContactRule {
   bool sameKind = false;
 };
 
-constexpr std::array<ContactRule, 10> kRules{{
+constexpr std::array<ContactRule, 11> kRules{{
     // The Spartan lands on every ground kind.
     {.who = Group::hero, .with = Group::ground},
     // Pickups lie on every ground but the high platform, and are picked up by the Spartan.
@@ -25,6 +25,8 @@ constexpr std::array<ContactRule, 10> kRules{{
     {.who = Group::enemy, .whoNot = Group::flyer, .with = Group::ground, .withNot = Group::grass},
     {.who = Group::enemy, .with = Group::hero},
     {.who = Group::enemy, .sameKind = true},
+    // Heavies also nudge the two heaviest bosses aside.
+    {.who = Group::crowdsHeavies, .with = Group::crowdsHeavies},
     // Hostile shots strike the Spartan and stop on every ground but the grass.
     {.who = Group::hostileShot, .with = Group::hero},
     {.who = Group::hostileShot, .with = Group::ground, .withNot = Group::grass},

@@ -1,5 +1,11 @@
 // The registry's lines: one per built kind. A new kind adds its line here; one that was
 // planned leaves kPlannedKinds in kind_registry.hpp (a test fails while it is in both).
+#include "game/bosses/cyclops.hpp"
+#include "game/bosses/lion.hpp"
+#include "game/bosses/minotaur.hpp"
+#include "game/bosses/rock_monster.hpp"
+#include "game/bosses/rock_monster_blast.hpp"
+#include "game/bosses/vol_monster.hpp"
 #include "game/core/grounds.hpp"
 #include "game/core/kind_registry.hpp"
 #include "game/core/map_ends.hpp"
@@ -77,6 +83,15 @@ const KindRegistry& gameKinds() {
           kindEntry<Fireball>(),
           kindEntry<FireballBlast>(),
           kindEntry<HealthBar>(),
+          // Bosses.
+          kindEntry<RockMonster>(),
+          kindEntry<RockMonsterBlast>(),
+          kindEntry<BossMinator>(),
+          kindEntry<BossMinatorBlast>(),
+          kindEntry<BossLion>(),
+          kindEntry<BossLionBlast>(),
+          kindEntry<BossCyclops>(),
+          kindEntry<VolMonster>(),
           // Grounds.
           kindEntry<Floor>(),
           kindEntry<GrassFloor>(),

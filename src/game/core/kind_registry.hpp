@@ -40,13 +40,7 @@ struct PlannedKind {
   Groups groups;
 };
 
-inline constexpr std::array<PlannedKind, 5> kPlannedKinds{{
-    {"rockMonster", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},
-    {"bossMinator", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},
-    {"bossLion", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},
-    {"bossCyclops", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},
-    {"volMonster", {Group::enemy, Group::boss}},
-}};
+inline constexpr std::array<PlannedKind, 0> kPlannedKinds{};
 
 // The groups of a planned kind; a name that is not planned does not compile where it is
 // needed as a constant.

@@ -69,6 +69,12 @@ class SpawnDirector final : public engine::Entity {
   // Bars heavies or flyers, as the wave-5 choice does to the kind not chosen.
   void bar(SpawnKind k);
 
+  // --- the boss cycle (boss_cycle.cpp) ---
+  // A boss's phase 1 to 5 sends more enemies; phase 4 flips a coin for heavies or flyers.
+  void startBossPhase(int phase);
+  // A boss's death sets the whole programme up to the next boss, 9000 frames on.
+  void startBossCycle();
+
   // The Spartan's low health asks for his second healer call to reopen this much later.
   void requestHealerCallReopen(int frames) { arm(Timer::healerTimer, frames); }
 

@@ -96,6 +96,8 @@ struct EnemySettings {
   bool sparkAtSpartanHeight = false;  // sparks 40 above his feet rather than the enemy's
 
   bool lightDamageStopsFall = false;  // a light blow landing in the air stops its rise or fall
+  // Its juggle and carry heights are drawn at creation; a boss is never held, so draws none.
+  bool drawsRandomDistances = true;
 
   std::array<TimerAlias, 2> timerAliases{};
 };

@@ -57,7 +57,7 @@ void EnemyTemplate::land(const engine::Entity& piece) {
   armTimer(EnemyTimer::gravityTick, kStandingGravityDelay);
   vspeed = 0;
   v_.inAir = 0;
-  if (v_.goAtt == 0) showAsDecided(engine::near(v_.xSpeed, 0) ? look_.hold : look_.run);
+  if (!holdsItsPose()) showAsDecided(engine::near(v_.xSpeed, 0) ? look_.hold : look_.run);
 }
 
 // The floor holds it whatever its vertical speed.

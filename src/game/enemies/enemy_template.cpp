@@ -69,8 +69,10 @@ void EnemyTemplate::onCreate() {
   showAsDecided(look_.fall);
   frame = 0;
   if (const Spartan* p = spartan(world())) v_.near = p->id();
-  v_.randomDistance = world().random().uniform(20, 50);
-  v_.randomDistance2 = world().random().uniform(15, 40);
+  if (settings_.drawsRandomDistances) {
+    v_.randomDistance = world().random().uniform(20, 50);
+    v_.randomDistance2 = world().random().uniform(15, 40);
+  }
   armTimer(EnemyTimer::gravityTick, 1);
   armTimer(EnemyTimer::recoverAndFace, kFirstRecover);
   armTimer(EnemyTimer::moveTick, 1);
@@ -144,7 +146,7 @@ void EnemyTemplate::walkFacingTheWay(bool right) {
 void EnemyTemplate::stepGravity() {
   v_.inAir = 1;
   vspeed -= v_.fallSpeed;
-  if (v_.goAtt == 0) showAsDecided(engine::atMost(vspeed, 0) ? look_.fall : look_.jump);
+  if (!holdsItsPose()) showAsDecided(engine::atMost(vspeed, 0) ? look_.fall : look_.jump);
   armTimer(EnemyTimer::gravityTick, 1);
 }
 
@@ -229,7 +231,7 @@ void EnemyTemplate::stepSlowDown() {
     v_.xSpeed = std::min(0.0, v_.xSpeed + v_.slowDownXSpeed);
   } else {
     v_.xSpeed = 0;
-    if (settings_.slowDownHoldWhileSwinging || v_.goAtt == 0) {
+    if (settings_.slowDownHoldWhileSwinging || !holdsItsPose()) {
       showAsDecided(look_.hold);
       cameToRest();
     }

@@ -90,6 +90,9 @@ class EnemyTemplate : public engine::Entity {
   virtual void died() {}
   // A damage timer took its health down; `heavy` for the slam's.
   virtual void tookDamage(bool /*heavy*/) {}
+  // Whether gravity, landing and coming to rest leave its shown animation alone: while it
+  // swings, and for a boss also through its super attack.
+  virtual bool holdsItsPose() const { return v_.goAtt == 1; }
 
   // --- steps the kinds share ---
   // The Spartan it follows, or nullptr when there is none.

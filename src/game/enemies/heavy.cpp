@@ -4,6 +4,7 @@
 
 #include "engine/draw.hpp"
 #include "engine/tolerance.hpp"
+#include "game/core/kind_registry.hpp"
 #include "game/core/named_fields.hpp"
 #include "game/core/run_controller.hpp"
 #include "game/core/spawn_director.hpp"
@@ -198,6 +199,11 @@ void Heavy::strike(Spartan& p) {
     blow.spark = HitSpark::beamHitUpPlayerL;
   }
   p.takeHit(blow);
+}
+
+bool Heavy::crowdsWith(const engine::Entity& other) const {
+  const KindEntry* entry = gameKinds().entryOf(other);
+  return entry != nullptr && entry->groups.has(Group::crowdsHeavies);
 }
 
 // Flyers may come again once any heavy has fallen.

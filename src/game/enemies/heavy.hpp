@@ -14,7 +14,8 @@ namespace hop::game {
 class Heavy final : public EnemyTemplate {
  public:
   static constexpr std::string_view kKind = "heavyNew";
-  static constexpr Groups kGroups{Group::enemy, Group::parrier, Group::arrowTarget};
+  static constexpr Groups kGroups{Group::enemy, Group::parrier, Group::arrowTarget,
+                                  Group::crowdsHeavies};
   using Timer = EnemyTimer;
   static constexpr double kFullArmour = 16;
 
@@ -35,6 +36,8 @@ class Heavy final : public EnemyTemplate {
   void reactToSpartan(Spartan& p) override;
   void strike(Spartan& p) override;
   void died() override;
+  // Its own kind, and the rock monster and the minotaur.
+  bool crowdsWith(const engine::Entity& other) const override;
 
   // A frame of his normal swing: flinch, counter-swing or stand it, and be knocked back.
   void armourBlow(const Spartan& p);

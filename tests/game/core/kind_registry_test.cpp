@@ -41,7 +41,7 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"beamHitDownL", Group::effect},
       {"enemyNew", {Group::enemy, Group::arrowTarget}},
       {"healthEnemy", {Group::enemy, Group::healer}},
-      {"heavyNew", {Group::enemy, Group::parrier, Group::arrowTarget}},
+      {"heavyNew", {Group::enemy, Group::parrier, Group::arrowTarget, Group::crowdsHeavies}},
       {"wizard", {Group::enemy, Group::arrowTarget}},
       {"wizardBlast", Group::hostileShot},
       {"arrowEnemy", {Group::enemy, Group::arrowTarget}},
@@ -52,6 +52,16 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"fireball", {Group::hostileShot, Group::fire}},
       {"fireballBlast", Group::burst},
       {"healthBar", Group::effect},
+      {"rockMonster",
+       {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget, Group::crowdsHeavies}},
+      {"bossMinator",
+       {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget, Group::crowdsHeavies}},
+      {"bossLion", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},
+      {"bossCyclops", {Group::enemy, Group::boss, Group::parrier, Group::arrowTarget}},
+      {"volMonster", {Group::enemy, Group::boss}},
+      {"rockMonsterBlast", Group::hostileShot},
+      {"bossMinatorBlast", Group::hostileShot},
+      {"bossLionBlast", Group::hostileShot},
       {"ground", Group::ground},
       {"groundGrass", {Group::ground, Group::grass}},
       {"ground2", {Group::ground, Group::highPlatform}},
@@ -198,19 +208,39 @@ const std::map<std::string, std::set<std::string>>& expectedContacts() {
       {"enemyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew"}},
       {"healthEnemy",
        {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "healthEnemy"}},
-      {"heavyNew", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "heavyNew"}},
+      // Heavies also nudge the rock monster and the minotaur aside.
+      {"heavyNew",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "heavyNew",
+        "rockMonster", "bossMinator"}},
+      // Bosses: like the soldiers; the two a heavy nudges meet heavies (and ignore them).
+      {"rockMonster",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "rockMonster",
+        "heavyNew", "bossMinator"}},
+      {"bossMinator",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "bossMinator",
+        "heavyNew", "rockMonster"}},
+      {"bossLion", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "bossLion"}},
+      {"bossCyclops",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "bossCyclops"}},
+      {"volMonster",
+       {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "volMonster"}},
       {"wizard", {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "wizard"}},
       {"arrowEnemy",
        {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "arrowEnemy"}},
       // Blasts: the Spartan and every ground but the grass.
       {"wizardBlast", {"player", "ground", "ground2", "ground3", "highWall", "highWall2"}},
+      {"rockMonsterBlast", {"player", "ground", "ground2", "ground3", "highWall", "highWall2"}},
+      {"bossMinatorBlast", {"player", "ground", "ground2", "ground3", "highWall", "highWall2"}},
+      {"bossLionBlast", {"player", "ground", "ground2", "ground3", "highWall", "highWall2"}},
       // Arrows: the same, and once turned back the arrow targets (not the healer).
       {"arrow",
        {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew", "heavyNew",
-        "wizard", "arrowEnemy", "enemyFlyer"}},
+        "wizard", "arrowEnemy", "enemyFlyer", "rockMonster", "bossMinator", "bossLion",
+        "bossCyclops"}},
       {"arrowL",
        {"player", "ground", "ground2", "ground3", "highWall", "highWall2", "enemyNew", "heavyNew",
-        "wizard", "arrowEnemy", "enemyFlyer"}},
+        "wizard", "arrowEnemy", "enemyFlyer", "rockMonster", "bossMinator", "bossLion",
+        "bossCyclops"}},
       // Flyers: the Spartan and their own kind, no ground.
       {"enemyFlyer", {"player", "enemyFlyer"}},
       // Fireballs: the Spartan and every ground, the grass too.
@@ -246,8 +276,9 @@ TEST(KindRegistry, SpawnersAreTheEnemiesAndMakeTheirOwnKind) {
     ASSERT_GT(run.world().entities().size(), before) << name;
     EXPECT_EQ(run.world().entities()[before]->kindName(), name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"arrowEnemy", "enemyFlyer", "enemyNew", "healthEnemy",
-                                             "heavyNew", "wizard"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"arrowEnemy", "bossCyclops", "bossLion", "bossMinator",
+                                             "enemyFlyer", "enemyNew", "healthEnemy", "heavyNew",
+                                             "rockMonster", "volMonster", "wizard"}));
 }
 
 // A misspelt kind in a map's boss or a spawn director kind would never come.

@@ -236,5 +236,33 @@ TEST(MapScenes, TheHorizonLayerCoversTheViewWhereverTheSpartanGoes) {
   }
 }
 
+// Enemies and bosses drop in up to 1.5 screen widths beside the Spartan, who may stand at a map
+// end: the floor (ground and its sills) must lie under every such point, or what drops there
+// falls for ever and a boss never comes down to fight.
+TEST(MapFloor, ReachesOneAndAHalfScreenWidthsBeyondEachMapEnd) {
+  for (int map = 0; map < game::kMapCount; ++map) {
+    MapRun run(map);
+    run.step();
+    const game::FieldBounds b = game::fieldBounds(run.world());
+    ASSERT_TRUE(b.found);
+    const double reach = 1.5 * run.gs().screen_width + 60;  // and a body's half width
+    std::vector<std::pair<double, double>> spans;
+    for (const char* kind : {"ground", "ground3"}) {
+      for (engine::Entity* e : run.ofKind(kind)) {
+        engine::Rect box;
+        ASSERT_TRUE(run.world().boxOf(*e, box));
+        spans.emplace_back(box.left, box.right);
+      }
+    }
+    std::sort(spans.begin(), spans.end());
+    double coveredTo = b.left - reach;
+    for (const auto& [left, right] : spans) {
+      if (left <= coveredTo) coveredTo = std::max(coveredTo, right);
+    }
+    EXPECT_GE(coveredTo, b.right + reach) << "map " << map << " floor has a gap or ends short";
+    EXPECT_LE(spans.front().first, b.left - reach) << "map " << map;
+  }
+}
+
 }  // namespace
 }  // namespace hop::test

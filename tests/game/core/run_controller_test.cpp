@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/bosses/cyclops.hpp"
+#include "game/bosses/lion.hpp"
+#include "game/bosses/minotaur.hpp"
+#include "game/bosses/rock_monster.hpp"
+#include "game/bosses/vol_monster.hpp"
 #include "game/core/kind_registry.hpp"
 #include "game/core/map_run.hpp"
 #include "game/core/spawn_run.hpp"
@@ -187,42 +192,18 @@ TEST(RunController, QuitDuringTheCardDropsItAtOnce) {
   EXPECT_EQ(run.renderer.findText("Shoreline"), nullptr);
 }
 
-// Stand-ins for the planned kinds the hit-count reset reaches, with their planned groups and
-// nothing but a hit count (and the health every enemy shows).
-class StandIn : public engine::Entity {
- public:
-  double myHealth() const { return 1; }
-  void setHitCount(double count) { hitCount = count; }
-  double hitCount = 16;
-};
-
-constexpr std::array<std::string_view, 5> kStandInKinds{"rockMonster", "bossMinator", "bossCyclops",
-                                                        "bossLion", "volMonster"};
-
-template <int I>
-class StandInOf final : public StandIn {
- public:
-  static constexpr std::string_view kKind = kStandInKinds[I];
-  static constexpr game::Groups kGroups = game::plannedGroups(kKind);
-};
-
 TEST(RunController, ResetHitCountsRefillsHeaviesAndBossesButNotTheVolcanoMonster) {
-  const game::KindRegistry kinds = game::gameKinds()
-                                       .with(game::kindEntry<StandInOf<0>>())
-                                       .with(game::kindEntry<StandInOf<1>>())
-                                       .with(game::kindEntry<StandInOf<2>>())
-                                       .with(game::kindEntry<StandInOf<3>>())
-                                       .with(game::kindEntry<StandInOf<4>>());
-  SpawnRun run(4, false, 7, false, kinds);
+  SpawnRun run(4, false, 7, false);
   run.runThrough(1);
   engine::World& w = run.world();
   game::Heavy& heavy = w.create<game::Heavy>(0, 0);
-  std::vector<StandIn*> refilled{&w.create<StandInOf<0>>(0, 0), &w.create<StandInOf<1>>(0, 0),
-                                 &w.create<StandInOf<2>>(0, 0), &w.create<StandInOf<3>>(0, 0)};
-  StandIn& vol = w.create<StandInOf<4>>(0, 0);
+  std::vector<game::BossTemplate*> refilled{
+      &w.create<game::RockMonster>(0, 0), &w.create<game::BossMinator>(0, 0),
+      &w.create<game::BossCyclops>(0, 0), &w.create<game::BossLion>(0, 0)};
+  game::VolMonster& vol = w.create<game::VolMonster>(0, 0);
   heavy.setHitCount(3);
-  for (StandIn* s : refilled) s->hitCount = 3;
-  vol.hitCount = 3;
+  for (game::BossTemplate* b : refilled) b->setHitCount(3);
+  vol.setHitCount(3);
 
   // Every strike re-arms the request: the reset comes 120 frames after the last one.
   run.controller().requestHitCountReset();
@@ -230,11 +211,11 @@ TEST(RunController, ResetHitCountsRefillsHeaviesAndBossesButNotTheVolcanoMonster
   run.controller().requestHitCountReset();
   run.runThrough(170);
   EXPECT_EQ(heavy.hitCount(), 3);
-  EXPECT_EQ(refilled[0]->hitCount, 3);
+  EXPECT_EQ(refilled[0]->hitCount(), 3);
   run.runThrough(171);
   EXPECT_EQ(heavy.hitCount(), 16);
-  for (StandIn* s : refilled) EXPECT_EQ(s->hitCount, 16);
-  EXPECT_EQ(vol.hitCount, 3);
+  for (game::BossTemplate* b : refilled) EXPECT_EQ(b->hitCount(), 16) << b->kindName();
+  EXPECT_EQ(vol.hitCount(), 3);
 }
 
 TEST(RunController, ReleaseBlastLockKeepsTheFirstCastsTimer) {
