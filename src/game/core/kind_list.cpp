@@ -25,6 +25,7 @@
 #include "game/frontend/menu_controller.hpp"
 #include "game/frontend/options_screen.hpp"
 #include "game/frontend/power_shop.hpp"
+#include "game/frontend/rank_screen.hpp"
 #include "game/frontend/startup.hpp"
 #include "game/frontend/title_screen.hpp"
 #include "game/player/camera.hpp"
@@ -169,6 +170,8 @@ const KindRegistry& gameKinds() {
           kindEntry<MusicLevelOptions>(),
           kindEntry<Controls>(),
           kindEntry<BackButtonOptions>(),
+          kindEntry<ShowRank>(),
+          kindEntry<BackButtonRank>(),
       },
       kPlannedKinds);
   return kinds;

@@ -279,6 +279,13 @@ void MenuCoinCount::drawOverlay(engine::Draw& d) {
 
 MenuBack::MenuBack() : MenuButton(kMenuScreen, {"spr_backBtn", "spr_backBtnDark", 5}) {}
 
+void MenuBack::onBack() {
+  if (!enabled() || !takeBack()) return;
+  world().sound().play("snd_buttonPressPause");
+  disable();
+  act();
+}
+
 void MenuBack::place() {
   placeOnScreen(70, 25);
 }

@@ -137,10 +137,12 @@ class MenuCoinCount final : public MenuPiece {
   void place() override;
 };
 
-// A back button in the top left corner.
+// A back button in the top left corner. Escape and the back gesture act as a tap on it
+// whenever it could take one.
 class MenuBack : public ui::MenuButton {
  public:
   MenuBack();
+  void onBack() override;
 
  protected:
   void place() override;

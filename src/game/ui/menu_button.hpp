@@ -35,7 +35,8 @@ class MenuButton : public Widget {
 
   void leave() { armIndex(static_cast<int>(Timer::leave), 1); }
   void dismiss() { armIndex(static_cast<int>(Timer::dismiss), 1); }
-  void disable() { v_.goBtn = 0; }
+  // Also drops a press it holds, so a screen left by the back key never acts on a release.
+  void disable() { v_.goBtn = v_.goR = 0; }
   bool enabled() const { return v_.goBtn == 1; }
   const MenuButtonFields& fields() const { return v_; }
 

@@ -143,6 +143,8 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"musicLevelOptions", Group::ui},
       {"controls", Group::ui},
       {"backButtonOptions", Group::ui},
+      {"showRank", Group::ui},
+      {"backButtonRank", Group::ui},
   };
   return kinds;
 }
