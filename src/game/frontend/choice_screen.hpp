@@ -54,6 +54,7 @@ class MenuPiece : public ui::MenuButton {
   using MenuButton::MenuButton;
   void onTouchPressed(const engine::Touch&) override {}
   void onTouchReleased(const engine::Touch&) override {}
+  bool pressable() const override { return false; }
 
  protected:
   void act() override {}
