@@ -1,5 +1,6 @@
 #include "game/frontend/rank_screen.hpp"
 
+#include "game/core/depths.hpp"
 #include "game/core/named_fields.hpp"
 #include "game/frontend/screen_moves.hpp"
 #include "game/game.hpp"
@@ -18,6 +19,8 @@ ShowRank::ShowRank()
   static constexpr std::array<std::string_view, 2> kNames{"fadeUnavailableNotice",
                                                           "fadeOfflineNotice"};
   declareTimers(kNames);
+  // Its notices cover the rank panel, which draws over the screen's buttons.
+  depth = depth::kScreenTop - 1;
 }
 
 void ShowRank::onCreate() {

@@ -71,10 +71,13 @@ void toRank(MenuRun& r) {
 }
 
 const std::vector<ScreenCase>& screens() {
-  static const std::vector<ScreenCase> all{
-      {"title", toTitle},     {"characters", toCharacters}, {"locked_character", toLockedCharacter},
-      {"maps", toMaps},       {"shop", toShop},             {"options", toOptions},
-      {"rank", toRank}};
+  static const std::vector<ScreenCase> all{{"title", toTitle},
+                                           {"characters", toCharacters},
+                                           {"locked_character", toLockedCharacter},
+                                           {"maps", toMaps},
+                                           {"shop", toShop},
+                                           {"options", toOptions},
+                                           {"rank", toRank}};
   return all;
 }
 
@@ -152,11 +155,12 @@ TEST_P(CentreOffsets, ShrinkOnlyOnAScreenLessHighThan16By9) {
   EXPECT_NEAR(at(run, "leftButton").y, cy, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Displays, CentreOffsets,
-    testing::Values(OffsetCase{"1920x1080", {1920, 1080}, 1}, OffsetCase{"1024x768", {1024, 768}, 1},
-                    OffsetCase{"844x390", {844, 390}, 600.0 * 390 / 844 / 337.5}),
-    nameFrom(&OffsetCase::label));
+INSTANTIATE_TEST_SUITE_P(Displays, CentreOffsets,
+                         testing::Values(OffsetCase{"1920x1080", {1920, 1080}, 1},
+                                         OffsetCase{"1024x768", {1024, 768}, 1},
+                                         OffsetCase{
+                                             "844x390", {844, 390}, 600.0 * 390 / 844 / 337.5}),
+                         nameFrom(&OffsetCase::label));
 
 // On the wide phone the begin button's area meets the agility power-up's: a press where they
 // overlap is taken by one of them only.
@@ -167,8 +171,7 @@ TEST(OverlappingAreas, OnlyOneButtonTakesAPress) {
   const double agilityBottom = agility.y + 19 + 5, beginTop = begin.y - 18 - 5;
   ASSERT_LT(beginTop, agilityBottom);  // the fixture: they do overlap
   run.press({agility.x, (agilityBottom + beginTop) / 2});
-  const double pressed =
-      field(run.first("buyPower150"), "goR") + field(run.first("begin"), "goR");
+  const double pressed = field(run.first("buyPower150"), "goR") + field(run.first("begin"), "goR");
   EXPECT_EQ(pressed, 1);
   EXPECT_EQ(run.plays("snd_buttonPressPause") + run.plays("snd_cantSelect"), 4);
 }
@@ -192,7 +195,8 @@ TEST(PressedSprites, AreClearlyDarker) {
     s.reach(run);
     for (const auto& e : run.world().entities()) {
       const auto* b = dynamic_cast<const game::ui::MenuButton*>(e.get());
-      if (b && !b->removed() && b->pressable()) pairs.emplace_back(b->look().sprite, b->look().darkSprite);
+      if (b && !b->removed() && b->pressable())
+        pairs.emplace_back(b->look().sprite, b->look().darkSprite);
     }
   }
   ASSERT_FALSE(pairs.empty());
