@@ -233,6 +233,7 @@ constexpr std::array kMenus{
     SpriteDef{"spr_startButton", 1, 120, 36, 60, 18, kNarrow, paintMenuButton},
     SpriteDef{"spr_startButtonDark", 1, 120, 36, 60, 18, kNarrow, paintMenuButton},
     SpriteDef{"spr_controlsBtn", 1, 120, 36, 60, 18, kNarrow, paintMenuButton},
+    SpriteDef{"spr_controlsBtnDark", 1, 120, 36, 60, 18, kNarrow, paintMenuButton},
     SpriteDef{"spr_backBtn", 1, 84, 34, 42, 17, {-42, -17, 42, 17}, paintMenuButton},
     SpriteDef{"spr_backBtnDark", 1, 84, 34, 42, 17, {-42, -17, 42, 17}, paintMenuButton},
     SpriteDef{"spr_switchLeft", 1, 44, 54, 22, 27, {-22, -27, 22, 27}, paintMenuButton},

@@ -275,5 +275,45 @@ TEST_F(Headless, ArtToolsWriteTheirFilesAndRefuseUnknownNames) {
   EXPECT_FALSE(fs::exists(dir / "n.wav"));
 }
 
+// The walk a new player makes, from an empty save folder: options and the rank screen and
+// back, then character select, map select, the shop and begin, which on a first play hands
+// over to the tutorial and so to the map. The files end as a first launch leaves them: the
+// restart flag cleared with the launched choice beside it, both selections 0, the first play
+// done and the power-ups used up by the run's Spartan; no balance, lock or rank file is made.
+TEST_F(Headless, AMenuWalkFromAnEmptySaveReachesTheMap) {
+  const fs::path save = dir / "save";
+  const std::string args = "--headless --frames 500 --input " HOPLITE_TEST_DATA
+                           "/menu_walk.input --dump " +
+                           (dir / "d.jsonl").string() +
+                           " --dump-at 62,97,167,237,272,307,357,481 --save-dir " + save.string();
+  ASSERT_EQ(run(args), 0) << read(dir / "err.txt");
+  std::istringstream lines(read(dir / "d.jsonl"));
+  std::vector<std::string> d;
+  for (std::string l; std::getline(lines, l);) d.push_back(l);
+  ASSERT_EQ(d.size(), 8u);
+  auto has = [&](std::size_t i, const std::string& text) {
+    return d[i].find(text) != std::string::npos;
+  };
+  EXPECT_TRUE(has(0, "\"kind\":\"startBtn\""));
+  EXPECT_TRUE(has(1, "\"kind\":\"soundLevelOptions\""));
+  EXPECT_TRUE(has(2, "\"kind\":\"showRank\"") && has(2, "\"kind\":\"rank\""));
+  EXPECT_TRUE(has(3, "\"kind\":\"selectCharacter\"") && !has(3, "\"kind\":\"showRank\""));
+  EXPECT_TRUE(has(4, "\"kind\":\"selectTheMap\""));
+  EXPECT_TRUE(has(5, "\"kind\":\"begin\""));
+  EXPECT_TRUE(has(6, "\"scene\":\"menu\"") && has(6, "\"kind\":\"tutorial\""));
+  EXPECT_TRUE(has(7, "\"scene\":\"map:0\"") && has(7, "\"sceneFrame\":0"));
+  const std::vector<std::pair<std::string, std::string>> files{
+      {"restart.ini", "[restart]\ngoRestart=0\ncharacter=0\nmap=0\n"},
+      {"selectCharacter.ini", "[select]\ncharacter=0\n"},
+      {"selectMap.ini", "[select]\nmap=0\n"},
+      {"firstPlay.ini", "[first]\nplay=0\n"},
+      {"powerUp.ini", "[power]\npurchase150=0\npurchase200=0\npurchase250=0\n"}};
+  for (const auto& [name, text] : files) EXPECT_EQ(read(save / name), text) << name;
+  for (const char* name : {"coinBank.ini", "characterLock.ini", "mapLock.ini", "rank.ini",
+                           "sound.ini", "boards.ini"}) {
+    EXPECT_FALSE(fs::exists(save / name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace hop::app

@@ -45,7 +45,17 @@ class FailingFiles : public platform::FileCalls {
     return failures_;
   }
 
+  // How many times a file was opened (or tried), reads and writes alike.
+  int opens() const {
+    const std::lock_guard lock(mutex_);
+    return opens_;
+  }
+
   int open(const char* path, int flags, mode_t mode) override {
+    {
+      const std::lock_guard lock(mutex_);
+      ++opens_;
+    }
     if (shouldFail(FileOp::kOpen, path)) return -1;
     const int fd = real().open(path, flags, mode);
     const std::lock_guard lock(mutex_);
@@ -109,6 +119,7 @@ class FailingFiles : public platform::FileCalls {
   std::vector<std::pair<FailRule, int>> rules_;
   std::map<int, std::string> names_;
   int failures_ = 0;
+  int opens_ = 0;
 };
 
 // A save folder on that disk that remembers what it told the player.

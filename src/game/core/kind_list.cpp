@@ -31,6 +31,7 @@
 #include "game/frontend/menu_controller.hpp"
 #include "game/frontend/options_screen.hpp"
 #include "game/frontend/power_shop.hpp"
+#include "game/frontend/rank_screen.hpp"
 #include "game/frontend/startup.hpp"
 #include "game/frontend/title_screen.hpp"
 #include "game/player/camera.hpp"
@@ -194,6 +195,8 @@ const KindRegistry& gameKinds() {
           kindEntry<PlayerTut2>(),
           kindEntry<StartButtonTut>(),
           kindEntry<BackButtonControls>(),
+          kindEntry<ShowRank>(),
+          kindEntry<BackButtonRank>(),
       },
       kPlannedKinds);
   return kinds;

@@ -99,6 +99,7 @@ void ChoiceSelect::onTouchPressed(const engine::Touch& t) {
   if (!enabled() || !takePress(within(t, look().pressDistance))) return;
   const bool affordable = state(world()).coinBank - cost_ >= 0;
   world().sound().play(!locked() || affordable ? "snd_buttonPressPause" : "snd_cantSelect");
+  if (locked() && !affordable) shake();
   buttonFields().goBtn = 0;
   buttonFields().goR = 1;
   setSprite(locked() ? "spr_unlockBtnDark" : "spr_selectDark");
@@ -143,6 +144,7 @@ void ChoiceSelect::unlock() {
 
 void ChoiceSelect::refuse() {
   world().sound().play("snd_cantSelect");
+  shake();
   setSprite("spr_unlockBtn");
 }
 
@@ -156,11 +158,12 @@ void ChoiceSelect::drawOverlay(engine::Draw& d) {
   centredBox(d, s, l.box2, alpha);
   const ui::Label white{art::Font::body, platform::HAlign::center, kWhite};
   ui::drawLabel(d, white, l.text, cx, cy + l.textY * k, alpha);
-  ui::drawLabel(d, white, ui::wholeText(cost_ > 0 ? cost_ : kUnlockCost), cx + l.priceX,
+  const double dx = shakeOffset();
+  ui::drawLabel(d, white, ui::wholeText(cost_ > 0 ? cost_ : kUnlockCost), cx + l.priceX + dx,
                 cy + l.priceY * k, alpha);
   platform::SpriteDraw coin;
   coin.sprite = art::SpriteCatalog::instance().find("spr_coin");
-  coin.x = cx + l.coinX;
+  coin.x = cx + l.coinX + dx;
   coin.y = cy + l.coinY * k;
   coin.xscale = coin.yscale = 0.4;
   coin.alpha = alpha;
@@ -278,6 +281,13 @@ void MenuCoinCount::drawOverlay(engine::Draw& d) {
 }
 
 MenuBack::MenuBack() : MenuButton(kMenuScreen, {"spr_backBtn", "spr_backBtnDark", 5}) {}
+
+void MenuBack::onBack() {
+  if (!enabled() || !takeBack()) return;
+  world().sound().play("snd_buttonPressPause");
+  disable();
+  act();
+}
 
 void MenuBack::place() {
   placeOnScreen(70, 25);

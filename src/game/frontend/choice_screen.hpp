@@ -54,6 +54,7 @@ class MenuPiece : public ui::MenuButton {
   using MenuButton::MenuButton;
   void onTouchPressed(const engine::Touch&) override {}
   void onTouchReleased(const engine::Touch&) override {}
+  bool pressable() const override { return false; }
 
  protected:
   void act() override {}
@@ -137,10 +138,12 @@ class MenuCoinCount final : public MenuPiece {
   void place() override;
 };
 
-// A back button in the top left corner.
+// A back button in the top left corner. Escape and the back gesture act as a tap on it
+// whenever it could take one.
 class MenuBack : public ui::MenuButton {
  public:
   MenuBack();
+  void onBack() override;
 
  protected:
   void place() override;

@@ -31,14 +31,16 @@ const Choice kMapChoice{Choice::Which::map,
 
 SelectTheMap::SelectTheMap() : ChoicePicture(kMapChoice, kPreviews, 0, 1) {}
 
-// The caption and the name plate over the preview.
+// The caption and the name plate over the preview. The preview shrinks with the offsets on a
+// low screen, so the lock display below it stays clear of it.
 void SelectTheMap::drawOverlay(engine::Draw& d) {
-  drawPicture(d);
-  if (!(alpha > 0)) return;
   const GameState& s = state(world());
+  drawScaled(d, *this, verticalScale(s));
+  if (!(alpha > 0)) return;
   drawCaption(d, s, "Select Map", 90, alpha);
   const double cx = s.screen_width * 0.5, cy = s.screen_height * 0.5;
-  d.rect(cx - 114, cy - 15, cx + 114, cy + 15, {0, 0, 0}, 0.7 * alpha);
+  const double half = 114 * verticalScale(s);  // inside the preview at any scale
+  d.rect(cx - half, cy - 15, cx + half, cy + 15, {0, 0, 0}, 0.7 * alpha);
   const int n = validMap(s.mapSelect);
   ui::drawLabel(d, {art::Font::body, platform::HAlign::center, {255, 255, 255}},
                 kNames[static_cast<std::size_t>(n)], cx, cy - 12, alpha);

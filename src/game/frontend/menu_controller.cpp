@@ -15,6 +15,7 @@
 #include "game/frontend/map_select.hpp"
 #include "game/frontend/options_screen.hpp"
 #include "game/frontend/power_shop.hpp"
+#include "game/frontend/rank_screen.hpp"
 #include "game/frontend/saved_values.hpp"
 #include "game/frontend/title_screen.hpp"
 #include "game/game.hpp"
@@ -138,9 +139,10 @@ void MenuInit::onTimer(int timer) {
       openOptions(w);
       break;
     case Timer::reopenTitle:
-    // Until the rank screen is built, its opener brings the title back.
-    case Timer::openRankScreen:
       openTitleScreen(w);
+      break;
+    case Timer::openRankScreen:
+      openRankScreen(w);
       break;
   }
 }
@@ -175,6 +177,7 @@ std::vector<art::SpriteId> menuSceneSprites(const engine::World&) {
   for (std::string_view name : kChoiceSprites) out.push_back(c.find(name));
   for (std::string_view name : kShopSprites) out.push_back(c.find(name));
   for (std::string_view name : kOptionsSprites) out.push_back(c.find(name));
+  for (std::string_view name : kRankScreenSprites) out.push_back(c.find(name));
   return out;
 }
 

@@ -78,7 +78,7 @@ void MusicLevelOptions::describe(engine::Fields& f) const {
 }
 
 Controls::Controls()
-    : MenuButton(kMenuScreen, {"spr_controlsBtn", "spr_controlsBtn", 0, ui::kPanelFadeStep}) {}
+    : MenuButton(kMenuScreen, {"spr_controlsBtn", "spr_controlsBtnDark", 0, ui::kPanelFadeStep}) {}
 
 void Controls::place() {
   placeOnScreen(state(world()).screen_width - 125, 30);

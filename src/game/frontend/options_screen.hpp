@@ -78,7 +78,8 @@ class BackButtonOptions final : public MenuBack {
 
 void openOptions(engine::World& world);
 
-inline constexpr std::array<std::string_view, 4> kOptionsSprites{
-    "spr_pauseSound", "spr_pauseMusic", "spr_pauseMusicOff", "spr_controlsBtn"};
+inline constexpr std::array<std::string_view, 5> kOptionsSprites{
+    "spr_pauseSound", "spr_pauseMusic", "spr_pauseMusicOff", "spr_controlsBtn",
+    "spr_controlsBtnDark"};
 
 }  // namespace hop::game

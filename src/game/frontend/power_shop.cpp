@@ -46,6 +46,7 @@ void PowerButton::onTouchPressed(const engine::Touch& t) {
   if (p_.bought == 1 || !enabled() || !takePress(within(t, look().pressDistance))) return;
   const bool affordable = state(world()).coinBank - p_.price >= 0;
   world().sound().play(affordable ? "snd_buttonPressPause" : "snd_cantSelect");
+  if (!affordable) shake();
   buttonFields().goBtn = 0;
   buttonFields().goR = 1;
   setSprite(look().darkSprite);
@@ -83,7 +84,13 @@ void PowerButton::buy() {
 
 void PowerButton::refuse() {
   world().sound().play("snd_cantSelect");
+  shake();
   setSprite(look().sprite);
+}
+
+// The price is painted on the button, so the whole button shakes.
+void PowerButton::drawOverlay(engine::Draw& d) {
+  drawSprite(d, alpha, shakeOffset());
 }
 
 void PowerButton::describe(engine::Fields& f) const {

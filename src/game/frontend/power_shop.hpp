@@ -28,6 +28,7 @@ class PowerButton : public ui::MenuButton {
   void onCreate() override;
   void onTouchPressed(const engine::Touch& t) override;
   void onTouchReleased(const engine::Touch& t) override;
+  void drawOverlay(engine::Draw& d) override;
   void describe(engine::Fields& f) const override;
 
  protected:

@@ -17,6 +17,7 @@ class Title final : public ui::MenuButton {
   static constexpr Groups kGroups{Group::ui};
   Title();
   void onTouchPressed(const engine::Touch&) override {}
+  bool pressable() const override { return false; }
 
  protected:
   void place() override;

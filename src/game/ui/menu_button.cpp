@@ -1,6 +1,8 @@
 #include "game/ui/menu_button.hpp"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "engine/world.hpp"
 #include "game/core/named_fields.hpp"
@@ -10,6 +12,7 @@ namespace hop::game::ui {
 
 namespace {
 constexpr int kFadeInDelay = 15;
+constexpr double kShakeFrames = 14, kShakeWidth = 4;
 }  // namespace
 
 MenuButton::MenuButton(std::string_view screen, const MenuButtonLook& look)
@@ -63,6 +66,19 @@ void MenuButton::onTouchReleased(const engine::Touch&) {
   v_.goR = 0;
   setSprite(look_.sprite);
   act();
+}
+
+void MenuButton::shake() {
+  shakeFrom_ = world().frame();
+  shaking_ = true;
+}
+
+// A few quick swings that die away.
+double MenuButton::shakeOffset() const {
+  if (!shaking_) return 0;
+  const double n = static_cast<double>(world().frame() - shakeFrom_);
+  if (n >= kShakeFrames) return 0;
+  return kShakeWidth * (1 - n / kShakeFrames) * std::sin(n * std::numbers::pi / 2 + 1);
 }
 
 void MenuButton::describe(engine::Fields& f) const {

@@ -5,6 +5,7 @@
 // dark sprite; the release of the primary touch, wherever it is, performs its action. `leave`
 // fades it out and then runs its follow-up (a button that leads on arms the next screen's
 // opener there); `dismiss` fades it out without one. Either removes it once it is gone.
+#include <cstdint>
 #include <string_view>
 
 #include "game/ui/widget.hpp"
@@ -35,9 +36,13 @@ class MenuButton : public Widget {
 
   void leave() { armIndex(static_cast<int>(Timer::leave), 1); }
   void dismiss() { armIndex(static_cast<int>(Timer::dismiss), 1); }
-  void disable() { v_.goBtn = 0; }
+  // Also drops a press it holds, so a screen left by the back key never acts on a release.
+  void disable() { v_.goBtn = v_.goR = 0; }
   bool enabled() const { return v_.goBtn == 1; }
   const MenuButtonFields& fields() const { return v_; }
+  const MenuButtonLook& look() const { return look_; }
+  // Whether a touch can press it (the title and the pictures only fade with their screen).
+  virtual bool pressable() const { return true; }
 
   void onCreate() override;
   void onTimer(int timer) override;
@@ -46,10 +51,14 @@ class MenuButton : public Widget {
   void drawOverlay(engine::Draw& d) override { drawSprite(d, alpha); }
   void describe(engine::Fields& f) const override;
 
+  // A refused purchase shakes its price for a moment; drawing only, the button stays put.
+  void shake();
+  // How far the price stands off its place sideways in this frame's drawing.
+  double shakeOffset() const;
+
  protected:
   // For elements that change the protocol (arrows act on the press, select buttons unlock).
   MenuButtonFields& buttonFields() { return v_; }
-  const MenuButtonLook& look() const { return look_; }
   // Where it stands, from the screen centre; taken at creation.
   virtual void place() = 0;
   virtual void act() = 0;
@@ -59,6 +68,8 @@ class MenuButton : public Widget {
   void fadeOut(Timer t);
   MenuButtonLook look_;
   MenuButtonFields v_;
+  std::uint64_t shakeFrom_ = 0;
+  bool shaking_ = false;
 };
 
 }  // namespace hop::game::ui

@@ -8,7 +8,6 @@
 #include "game/game.hpp"
 #include "game/ui/fade.hpp"
 #include "game/ui/label.hpp"
-#include "game/ui/leaderboard_screen.hpp"
 #include "game/ui/rank_panel.hpp"
 #include "game/ui/sound_options.hpp"
 
@@ -186,30 +185,21 @@ std::array<double, 2> LeaderboardDeath::offset() const {
 
 // The values include this run's EXP, saved by the time the button shows.
 void LeaderboardDeath::shown() {
-  const SavedRank r = readSavedRank(world());
-  v_.myRank = r.myRank;
-  v_.myBest = r.myBest;
-  v_.myEXP = r.myEXP;
-  v_.rankUpload = rankBoardValue(r.myRank, r.myEXP);
+  readBoardValues(world(), v_);
   setTouchable(true);
 }
 
-// No network beats an unavailable service.
 void LeaderboardDeath::act() {
-  engine::World& w = world();
-  w.sound().play("snd_buttonPressPause");
-  platform::Leaderboard& board = w.leaderboard();
-  if (!board.networkPresent()) {
-    v_.NIAlpha = 1;
-    arm(Timer::fadeOfflineNotice, 60);
-  } else if (!board.serviceAvailable()) {
-    v_.LUAlpha = 1;
-    arm(Timer::fadeUnavailableNotice, 60);
-  } else {
-    board.post(kRankBoard, v_.rankUpload,
-               "rank " + wholeText(v_.myRank) + " exp " + wholeText(v_.myEXP));
-    board.post(kBestBoard, v_.myBest, "");
-    showBoards(w);
+  world().sound().play("snd_buttonPressPause");
+  switch (askForBoards(world(), v_)) {
+    case BoardNotice::offline:
+      arm(Timer::fadeOfflineNotice, kNoticeHold);
+      break;
+    case BoardNotice::unavailable:
+      arm(Timer::fadeUnavailableNotice, kNoticeHold);
+      break;
+    case BoardNotice::none:
+      break;
   }
 }
 
@@ -223,10 +213,7 @@ void LeaderboardDeath::onOwnTimer(int timer) {
 
 void LeaderboardDeath::drawOverlay(engine::Draw& d) {
   FadingButton::drawOverlay(d);
-  const GameState& s = state(world());
-  const double cx = s.screen_width * 0.5, cy = s.screen_height * 0.5;
-  drawNotice(d, "Leaderboard Unavailable", 320, cx, cy, v_.LUAlpha);
-  drawNotice(d, "No Internet Connection", 310, cx, cy, v_.NIAlpha);
+  drawBoardNotices(d, world(), v_);
 }
 
 void LeaderboardDeath::describe(engine::Fields& f) const {

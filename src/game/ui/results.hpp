@@ -5,6 +5,7 @@
 // leaderboards). A save that failed during the run is told beside the values.
 #include <string_view>
 
+#include "game/ui/board_ask.hpp"
 #include "game/ui/buttons.hpp"
 
 namespace hop::game::ui {
@@ -77,20 +78,7 @@ class OptionsButtonDeath final : public FadingButton {
   void hidden() override;
 };
 
-struct LeaderboardDeathFields {
-  double LUAlpha = 0, NIAlpha = 0;
-  double myRank = 0, myBest = 0, myEXP = 0, rankUpload = 0;
-
-  template <class F>
-  void visit(F&& f) const {
-    f("LUAlpha", LUAlpha);
-    f("NIAlpha", NIAlpha);
-    f("myRank", myRank);
-    f("myBest", myBest);
-    f("myEXP", myEXP);
-    f("rankUpload", rankUpload);
-  }
-};
+using LeaderboardDeathFields = BoardAskFields;
 
 class LeaderboardDeath final : public FadingButton {
  public:

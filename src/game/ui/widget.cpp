@@ -44,9 +44,9 @@ bool Widget::takeBack() {
   return state(world()).screens.takeBack(screen_, world().frame());
 }
 
-void Widget::drawSprite(engine::Draw& d, double opacity) const {
+void Widget::drawSprite(engine::Draw& d, double opacity, double dx) const {
   if (sprite == art::kNoSprite || !(opacity > 0)) return;
-  d.sprite(sprite, frame, sx_, sy_, opacity);
+  d.sprite(sprite, frame, sx_ + dx, sy_, opacity);
 }
 
 }  // namespace hop::game::ui

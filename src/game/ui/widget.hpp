@@ -32,8 +32,8 @@ class Widget : public engine::Entity {
   bool takePress(bool hit);
   // Takes this frame's back when its screen is on top and nobody took it yet.
   bool takeBack();
-  // Its sprite at its place at `opacity`.
-  void drawSprite(engine::Draw& d, double opacity) const;
+  // Its sprite at its place (`dx` to the right of it) at `opacity`.
+  void drawSprite(engine::Draw& d, double opacity, double dx = 0) const;
   std::string_view screen() const { return screen_; }
 
  private:

@@ -159,6 +159,8 @@ const std::map<std::string, Groups>& expectedKinds() {
       {"playerTut2", Group::ui},
       {"startButtonTut", Group::ui},
       {"backButtonControls", Group::ui},
+      {"showRank", Group::ui},
+      {"backButtonRank", Group::ui},
   };
   return kinds;
 }

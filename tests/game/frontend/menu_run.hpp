@@ -27,7 +27,11 @@ inline constexpr Spot begin = select;
 
 class MenuRun : public UiRun {
  public:
-  explicit MenuRun(const std::string& scene = "menu") { runtime.start(scene); }
+  explicit MenuRun(const std::string& scene = "menu", double displayW = 1920,
+                   double displayH = 1080)
+      : UiRun(0, displayW, displayH) {
+    runtime.start(scene);
+  }
   game::MenuInit& menu() { return *game::ui::findAny<game::MenuInit>(world()); }
   // Taps `s` and runs until the screen it leads to takes presses (26 frames after the release).
   void tapAndWait(Spot s) {

@@ -2,6 +2,7 @@
 // the title screen's buttons and the backdrop made once per menu scene.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,41 @@ TEST(MenuIdle, WritesNoFileWhileLeftAlone) {
   run.steps(1200);
   EXPECT_EQ(run.storage.replaces, writes);
 }
+
+struct IdleCase {
+  std::string label;
+  std::function<void(MenuRun&)> reach;
+};
+
+class MenuIdleScreens : public testing::TestWithParam<IdleCase> {};
+
+// Once a screen has settled, leaving it alone opens no file at all, to read or to write.
+TEST_P(MenuIdleScreens, OpenNoFile) {
+  MenuRun run;
+  GetParam().reach(run);
+  run.steps(90);  // the rank panel saves once, 30 frames after it is shown
+  const int opens = run.storage.files.opens();
+  run.steps(600);
+  EXPECT_EQ(run.storage.files.opens(), opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MenuIdleScreens,
+    testing::Values(IdleCase{"title", [](MenuRun& r) { r.runThrough(21); }},
+                    IdleCase{"character_select", [](MenuRun& r) { r.toCharacterSelect(); }},
+                    IdleCase{"map_select", [](MenuRun& r) { r.toMapSelect(); }},
+                    IdleCase{"shop", [](MenuRun& r) { r.toShop(); }},
+                    IdleCase{"options",
+                             [](MenuRun& r) {
+                               r.runThrough(21);
+                               r.tapAndWait(spot::titleOptions);
+                             }},
+                    IdleCase{"rank_screen",
+                             [](MenuRun& r) {
+                               r.runThrough(21);
+                               r.tapAndWait(spot::leaderboards);
+                             }}),
+    nameFrom(&IdleCase::label));
 
 }  // namespace
 }  // namespace hop::test

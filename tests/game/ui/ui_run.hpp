@@ -33,7 +33,8 @@ inline constexpr Spot nowhere{590, 5};
 
 class UiRun : public MapRun {
  public:
-  explicit UiRun(int map = 0) : MapRun(map) {}
+  explicit UiRun(int map = 0, double displayW = 1920, double displayH = 1080)
+      : MapRun(map, displayW, displayH) {}
 
   void press(Spot s) { MapRun::press(s.x, s.y); }
   void tap(Spot s) { MapRun::tap(s.x, s.y); }
