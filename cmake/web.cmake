@@ -51,8 +51,9 @@ target_link_options(hoplite_art_tool PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -s
                                              -sEXIT_RUNTIME=1
                                              -sWASM_ASYNC_COMPILATION=0)
 set_target_properties(hoplite_art_tool PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
-list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 WEB_NODE)
-if(NOT WEB_NODE)
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 WEB_NODE)
+else()
   find_program(WEB_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 endif()
 set(WEB_ICON_SIZES 192 512)
