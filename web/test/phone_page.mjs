@@ -75,6 +75,7 @@ async function checkSafeArea(context, page, check, outDir, viewport, insets) {
                  h: viewport.height - insets.top - insets.bottom };
   await waitFor(page, (s) => window.hoplite.geometry().cssX === s.x &&
                       window.hoplite.geometry().cssW === s.w, safe);
+  await waitForTitle(page); // the screenshot below shows the title, not the start-up's white
   const g = await page.evaluate(() => window.hoplite.geometry());
   check('with a notch and a home bar, the canvas fills exactly the safe area',
         (near(g.cssX, safe.x) && near(g.cssY, safe.y) && near(g.cssW, safe.w) && near(g.cssH, safe.h)) ||
@@ -83,7 +84,6 @@ async function checkSafeArea(context, page, check, outDir, viewport, insets) {
         (Math.abs(g.pixelW - safe.w * g.ratio) <= 1 && Math.abs(g.pixelH - safe.h * g.ratio) <= 1) ||
           `${g.pixelW}x${g.pixelH} at ratio ${g.ratio}`);
   const pic = { x: g.x, y: g.y, w: g.viewW * g.scale, h: g.viewH * g.scale };
-  await waitForTitle(page);
   const inside = pic.x >= safe.x - 0.01 && pic.y >= safe.y - 0.01 &&
     pic.x + pic.w <= safe.x + safe.w + 0.01 && pic.y + pic.h <= safe.y + safe.h + 0.01;
   check('the game\'s picture is letterboxed into the safe area, as large as it fits',
