@@ -262,8 +262,7 @@ export async function checkPhonePage({ launch, site, outDir, viewport, check }) 
     await checkInsetsLifted(page, cdp, check, viewport);
 
     const build = await checkInstallable(page, cdp, check, copy);
-    // The new build first: the browser's offline switch, once used, may keep the worker's own
-    // requests offline.
+    // The new build first, so the offline reload also shows which build a phone keeps.
     await checkNewBuild(page, cdp, check, copy, build);
     await checkOffline(context, page, check, outDir);
   } finally {
