@@ -42,4 +42,38 @@ foreach(f IN LISTS WEB_PAGE_FILES)
                      DEPENDS "${CMAKE_SOURCE_DIR}/web/${f}" VERBATIM)
   list(APPEND WEB_PAGE_OUTPUTS "${HOPLITE_WEB_SITE}/${f}")
 endforeach()
+
+# The installed page's icons, drawn by the game's art code: its art tools built to run under
+# node (emscripten's toolchain names node as the way to run what it builds).
+add_executable(hoplite_art_tool src/frontends/web/node_tool/art_tool_main.cpp)
+target_link_libraries(hoplite_art_tool PRIVATE hop_app)
+target_link_options(hoplite_art_tool PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+                                             -sEXIT_RUNTIME=1
+                                             -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(hoplite_art_tool PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 WEB_NODE)
+else()
+  find_program(WEB_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+endif()
+set(WEB_ICON_SIZES 192 512)
+foreach(size IN LISTS WEB_ICON_SIZES)
+  set(icon "${HOPLITE_WEB_SITE}/icon-${size}.png")
+  add_custom_command(OUTPUT "${icon}"
+                     COMMAND "${WEB_NODE}" "$<TARGET_FILE:hoplite_art_tool>" --app-icon ${size} "${icon}"
+                     DEPENDS hoplite_art_tool "$<TARGET_FILE:hoplite_art_tool>" VERBATIM)
+  list(APPEND WEB_PAGE_OUTPUTS "${icon}")
+endforeach()
+
+# The service worker keeps everything the game needs to start offline; its cache version is
+# made from those files, so it changes with every build that changes one of them.
+set(WEB_OFFLINE_FILES index.html hoplite-page.js hoplite.js hoplite.wasm hoplite.data manifest.json
+                      icon-192.png icon-512.png)
+add_custom_command(OUTPUT "${HOPLITE_WEB_SITE}/sw.js"
+                   COMMAND ${CMAKE_COMMAND} -DSITE=${HOPLITE_WEB_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js
+                           "-DFILES=${WEB_OFFLINE_FILES}" -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+                   DEPENDS ${WEB_PAGE_OUTPUTS} hoplite_web "$<TARGET_FILE:hoplite_web>"
+                           "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake"
+                   VERBATIM)
+list(APPEND WEB_PAGE_OUTPUTS "${HOPLITE_WEB_SITE}/sw.js")
 add_custom_target(hoplite_web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS})

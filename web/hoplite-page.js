@@ -70,6 +70,16 @@
     saved: () => (game ? game.hopStorage.idle() : Promise.resolve()),
   };
 
+  // Once the game runs, the service worker keeps this build for playing offline (browsers
+  // offer it only on https or this machine's own address). Every visit asks for a newer build
+  // at once, which the next visit plays; offline that asking fails quietly.
+  ready.then(() => {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').then(
+      (registration) => registration.update().catch(() => {}),
+      (e) => console.warn(`no offline copy: ${e}`));
+  }, () => {});
+
   if (typeof WebAssembly !== 'object' || typeof createHoplite !== 'function') {
     fail('This browser cannot run Hoplite (it needs WebAssembly).');
     return;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "art/app_icon.hpp"
 #include "art/gallery.hpp"
 #include "art/sounds.hpp"
 #include "art/sprites.hpp"
@@ -62,6 +63,8 @@ int runArtTool(const Options& o) {
       return galleryAnim(o);
     case Mode::soundWav:
       return soundWav(o);
+    case Mode::appIcon:
+      return writePicture(art::appIcon(o.iconSize), o.outFile);
     default:
       return 2;
   }

@@ -1,6 +1,7 @@
 #pragma once
-// `--gallery`, `--gallery-anim` and `--sound-wav`: pictures and recordings of the generated art,
-// for looking at and listening to it outside the game.
+// `--gallery`, `--gallery-anim`, `--sound-wav` and `--app-icon`: pictures and recordings of the
+// generated art, for looking at and listening to it outside the game, and the installed page's
+// icon.
 #include "app/options.hpp"
 
 namespace hop::app {

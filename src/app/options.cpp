@@ -121,6 +121,13 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
     } else if (a == "--sound-wav") {
       if (!value(o.itemName) || !value(o.outFile)) return "--sound-wav needs NAME FILE.wav";
       o.mode = Mode::soundWav;
+    } else if (a == "--app-icon") {
+      std::uint64_t size = 0;
+      if (!value(v) || !parseCount(v, size) || size < 16 || size > 4096 || !value(o.outFile)) {
+        return "--app-icon needs SIZE (16 to 4096 pixels) FILE.png";
+      }
+      o.iconSize = static_cast<int>(size);
+      o.mode = Mode::appIcon;
     } else if (a == "--save-dir") {
       if (!value(o.saveDir) || o.saveDir.empty()) return "--save-dir needs a folder";
     } else if (a == "--seed") {
@@ -189,7 +196,8 @@ std::string usage() {
          "          [--draw none|soft] [--network on|off] [--board up|down]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
-         "  hoplite --sound-wav NAME FILE.wav\n";
+         "  hoplite --sound-wav NAME FILE.wav\n"
+         "  hoplite --app-icon SIZE FILE.png\n";
 }
 
 }  // namespace hop::app

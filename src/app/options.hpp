@@ -10,7 +10,7 @@
 
 namespace hop::app {
 
-enum class Mode { desktop, headless, catalog, gallery, galleryAnim, soundWav, help };
+enum class Mode { desktop, headless, catalog, gallery, galleryAnim, soundWav, appIcon, help };
 
 struct Screenshot {
   std::uint64_t frame = 0;
@@ -46,7 +46,8 @@ struct Options {
   bool boardUp = true;
   bool fullscreen = false;
   bool softRenderer = false;  // the page's ?renderer=soft
-  std::string outFile;        // gallery, sound WAV
+  std::string outFile;        // gallery, sound WAV, app icon
+  int iconSize = 0;           // the app icon's width and height in pixels
   std::string itemName;       // animation or sound name
 };
 

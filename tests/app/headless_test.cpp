@@ -270,6 +270,10 @@ TEST_F(Headless, ArtToolsWriteTheirFilesAndRefuseUnknownNames) {
   EXPECT_EQ(wav.substr(8, 4), "WAVE");
   ASSERT_EQ(run("--gallery-anim spr_coin " + (dir / "c.png").string()), 0);
   EXPECT_FALSE(platform::readPng(dir / "c.png").empty());
+  ASSERT_EQ(run("--app-icon 192 " + (dir / "i.png").string()), 0) << read(dir / "err.txt");
+  const art::Image icon = platform::readPng(dir / "i.png");
+  EXPECT_EQ(icon.width, 192);
+  EXPECT_EQ(icon.height, 192);
   EXPECT_EQ(run("--sound-wav snd_nothing " + (dir / "n.wav").string()), 2);
   EXPECT_EQ(run("--gallery-anim spr_nothing " + (dir / "n.png").string()), 2);
   EXPECT_FALSE(fs::exists(dir / "n.wav"));

@@ -93,7 +93,11 @@ TEST(Options, BadArgumentsSayWhatIsWrong) {
                                                      {"--spawn", "5:heavyNew"},
                                                      {"--spawn", "5:healthBar:10"},
                                                      {"--bogus"},
-                                                     {"--gallery-anim", "only"}};
+                                                     {"--gallery-anim", "only"},
+                                                     {"--app-icon", "512"},
+                                                     {"--app-icon", "8", "i.png"},
+                                                     {"--app-icon", "5000", "i.png"},
+                                                     {"--app-icon", "big", "i.png"}};
   for (const auto& args : bad) {
     auto parsed = parseOptions(args);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << args[0];

@@ -178,8 +178,10 @@ Module.hopCanvas = (function () {
       if (canvas().width !== w || canvas().height !== h) return;
       ctx().putImageData(pixels(ptr, w, h), 0, 0);
     },
-    measure(pw, ph, pr) {
+    measure(px, py, pw, ph, pr) {
       const r = canvas().getBoundingClientRect();
+      HEAPF64[px >> 3] = r.left;
+      HEAPF64[py >> 3] = r.top;
       HEAPF64[pw >> 3] = r.width;
       HEAPF64[ph >> 3] = r.height;
       HEAPF64[pr >> 3] = window.devicePixelRatio || 1;

@@ -9,6 +9,8 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 import { serve } from '../serve.mjs';
+import { checkPhonePage } from './phone_page.mjs';
+import { pictureColours, looksPlayed } from './picture.mjs';
 import { scenario } from './scenario.mjs';
 import { playTouches, sampleFigure, touchPoint } from './touch.mjs';
 
@@ -22,7 +24,7 @@ const kChromiumFlags = [
   '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--disable-quic',
 ];
-const kTimeLimitMs = 180000;
+const kTimeLimitMs = 300000;
 
 function option(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -117,28 +119,10 @@ async function checkKeys(page) {
 // The screenshot decoded by the browser itself; blank means (nearly) one colour.
 async function checkScreenshot(context, page, outDir) {
   const png = await page.screenshot({ path: join(outDir, 'screenshot.png') });
-  const probe = await context.newPage();
-  const colours = await probe.evaluate(async (b64) => {
-    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const ctx = c.getContext('2d');
-    ctx.drawImage(bitmap, 0, 0);
-    const px = ctx.getImageData(0, 0, c.width, c.height).data;
-    const counts = new Map();
-    for (let i = 0; i < px.length; i += 4) {
-      const key = (px[i] >> 3) << 10 | (px[i + 1] >> 3) << 5 | px[i + 2] >> 3;
-      counts.set(key, (counts.get(key) || 0) + 1);
-    }
-    return { width: c.width, height: c.height, distinct: counts.size,
-             top: Math.max(...counts.values()) / (px.length / 4) };
-  }, png.toString('base64'));
-  await probe.close();
+  const colours = await pictureColours(context, png);
   check('the screenshot is the phone\'s size',
         (colours.width === 2532 && colours.height === 1170) || `${colours.width}x${colours.height}`);
-  check('the screenshot is not blank',
-        (colours.distinct > 64 && colours.top < 0.9) ||
-          `${colours.distinct} colours, the commonest covers ${(colours.top * 100).toFixed(1)}%`);
+  check('the screenshot is not blank', looksPlayed(colours));
 }
 
 async function measureFrameRate(page) {
@@ -245,9 +229,10 @@ async function main() {
               `&seed=${scenario.seed}`;
   console.log(`testing ${url}`);
   const profile = await mkdtemp(join(tmpdir(), 'hoplite-browser-'));
-  const launch = () => chromium.launchPersistentContext(profile, {
+  const launchOn = (dir) => chromium.launchPersistentContext(dir, {
     executablePath, args: kChromiumFlags, headless: true, ...kPhone,
   });
+  const launch = () => launchOn(profile);
   let context = await launch();
   const value = 1000 + (Date.now() % 100000) / 8;
   try {
@@ -274,6 +259,7 @@ async function main() {
     check('the saved file survives a browser restart', (await readSave(page)) === value ||
           `read ${await readSave(page)}, wrote ${value}`);
     await writeFile(join(outDir, 'frame-rate.txt'), `${fps.toFixed(1)}\n`);
+    await checkPhonePage({ launch: launchOn, site, outDir, viewport: kPhone.viewport, check });
   } finally {
     await context.close().catch(() => {});
     server.close();

@@ -48,6 +48,7 @@ int run(int argc, char** argv) {
     case Mode::gallery:
     case Mode::galleryAnim:
     case Mode::soundWav:
+    case Mode::appIcon:
       return runArtTool(o);
     case Mode::desktop:
       break;

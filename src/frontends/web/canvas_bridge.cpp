@@ -14,8 +14,9 @@ EM_JS(void, hop_canvas_snapshot, (int id, double x, double y, double w, double h
 EM_JS(void, hop_canvas_free_snapshot, (int id), { Module.hopCanvas.freeSnapshot(id); });
 EM_JS(void, hop_canvas_put_pixels, (const std::uint8_t* rgba, int width, int height),
       { Module.hopCanvas.putPixels(rgba, width, height); });
-EM_JS(void, hop_canvas_measure, (double* cssW, double* cssH, double* ratio),
-      { Module.hopCanvas.measure(cssW, cssH, ratio); });
+EM_JS(void, hop_canvas_measure,
+      (double* cssX, double* cssY, double* cssW, double* cssH, double* ratio),
+      { Module.hopCanvas.measure(cssX, cssY, cssW, cssH, ratio); });
 EM_JS(void, hop_canvas_resize, (int width, int height),
       { Module.hopCanvas.resize(width, height); });
 EM_JS(int, hop_page_blocked, (), { return Module.hopPage.blocked() ? 1 : 0; });

@@ -17,8 +17,8 @@ void hop_canvas_snapshot(int id, double x, double y, double w, double h);
 void hop_canvas_free_snapshot(int id);
 // Shows a whole frame of pixels, for the software renderer.
 void hop_canvas_put_pixels(const std::uint8_t* rgba, int width, int height);
-// Sizes the canvas's pixel buffer; returns its CSS size and the device pixel ratio.
-void hop_canvas_measure(double* cssW, double* cssH, double* ratio);
+// The canvas's box on the page (its top left and size, CSS pixels) and the device pixel ratio.
+void hop_canvas_measure(double* cssX, double* cssY, double* cssW, double* cssH, double* ratio);
 void hop_canvas_resize(int width, int height);
 // True while the page asks to be turned (a phone held upright).
 int hop_page_blocked();

@@ -41,7 +41,11 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
   WebInput& in = loopOf(user).input();
-  const double x = static_cast<double>(e->targetX), y = static_cast<double>(e->targetY);
+  // From the canvas's corner: moves and releases come from the window, whose own corner is
+  // the page's, and the canvas sits inset by the safe area.
+  const PageGeometry& g = loopOf(user).geometry();
+  const double x = static_cast<double>(e->clientX) - g.cssX;
+  const double y = static_cast<double>(e->clientY) - g.cssY;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
     if (e->button != 0) return EM_FALSE;
     loopOf(user).setFocused(true);

@@ -38,8 +38,9 @@ WebLoop::WebLoop(engine::Runtime& runtime, Audio& audio, WebDrawing drawing)
 
 PageGeometry WebLoop::measure() {
   PageGeometry g;
-  hop_canvas_measure(&g.cssW, &g.cssH, &g.ratio);
+  hop_canvas_measure(&g.cssX, &g.cssY, &g.cssW, &g.cssH, &g.ratio);
   if (!(g.cssW >= 1) || !(g.cssH >= 1)) g.cssW = 640, g.cssH = 360;  // not laid out yet
+  if (!std::isfinite(g.cssX) || !std::isfinite(g.cssY)) g.cssX = g.cssY = 0;
   if (!(g.ratio > 0) || !std::isfinite(g.ratio)) g.ratio = 1;
   // A phone's pixels, but never a buffer larger than a big desktop screen's.
   const double ratio = std::min(g.ratio, 4096 / std::max(g.cssW, g.cssH));

@@ -19,6 +19,7 @@ namespace hop::platform {
 enum class WebDrawing { canvas, soft };
 
 struct PageGeometry {
+  double cssX = 0, cssY = 0;             // the canvas's top left on the page (the safe area's)
   double cssW = 1, cssH = 1, ratio = 1;  // the canvas's box and the device pixel ratio
   int pixelW = 1, pixelH = 1;            // its pixel buffer
 };

@@ -137,8 +137,9 @@ EMSCRIPTEN_KEEPALIVE const char* hoplite_zones() {
   return reply(j.take());
 }
 
-// Where the virtual screen sits on the page: {"cssW", "cssH", "ratio", "pixelW", "pixelH",
-// "viewW", "viewH", "x", "y", "scale"} with x, y and scale in CSS pixels.
+// Where the virtual screen sits on the page: {"cssX", "cssY", "cssW", "cssH", "ratio",
+// "pixelW", "pixelH", "viewW", "viewH", "x", "y", "scale"}: the canvas's box (the safe area)
+// and the virtual screen's top left and scale, all in the page's CSS pixels.
 EMSCRIPTEN_KEEPALIVE const char* hoplite_geometry() {
   if (!web || !web->loop) return "{}";
   const platform::PageGeometry& g = web->loop->geometry();
@@ -146,15 +147,17 @@ EMSCRIPTEN_KEEPALIVE const char* hoplite_geometry() {
   const auto& view = web->runtime->world().view();
   app::JsonWriter j;
   j.beginObject();
-  for (const auto& [name, v] : {std::pair{"cssW", g.cssW},
+  for (const auto& [name, v] : {std::pair{"cssX", g.cssX},
+                                {"cssY", g.cssY},
+                                {"cssW", g.cssW},
                                 {"cssH", g.cssH},
                                 {"ratio", g.ratio},
                                 {"pixelW", static_cast<double>(g.pixelW)},
                                 {"pixelH", static_cast<double>(g.pixelH)},
                                 {"viewW", view.w},
                                 {"viewH", view.h},
-                                {"x", box.x},
-                                {"y", box.y},
+                                {"x", g.cssX + box.x},
+                                {"y", g.cssY + box.y},
                                 {"scale", box.scale}}) {
     j.key(name);
     j.value(v);
