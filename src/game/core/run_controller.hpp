@@ -77,6 +77,9 @@ class RunController final : public engine::Entity {
   void onCreate() override;
   void onTimer(int timer) override;
   void update() override;
+  // The drawing-only effects over the world (remnants, sparkles); it is drawn after every
+  // other entity of the world.
+  void draw(engine::Draw& d) override;
   void drawOverlay(engine::Draw& d) override;
   void describe(engine::Fields& f) const override;
 
