@@ -12,7 +12,6 @@
 #include "game/core/named_fields.hpp"
 #include "game/core/run_clock.hpp"
 #include "game/core/spawn_director.hpp"
-#include "game/core/title_card.hpp"
 #include "game/effects/effects.hpp"
 #include "game/game.hpp"
 #include "game/player/spartan.hpp"

@@ -10,6 +10,7 @@
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
 #include "game/core/kind_registry.hpp"
+#include "game/core/title_card.hpp"
 
 namespace hop::game {
 
@@ -46,6 +47,7 @@ class RunController final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "init";
   static constexpr Groups kGroups{Group::control};
+  static constexpr std::array<std::string_view, 1> kSprites{kTitleCardSprite};
   enum class Timer {
     titleCard,
     whiteFade,

@@ -6,17 +6,16 @@ namespace hop::game {
 
 void drawTitleCard(engine::Draw& d, int map, double x, double y, double xscale, double yscale,
                    double alpha) {
-  platform::TextDraw t;
-  t.font = art::Font::title;
-  t.text = mapInfo(map).title;
-  t.x = x;
-  t.y = y;
-  t.align = platform::HAlign::center;
-  t.color = {0, 0, 0};
-  t.xscale = xscale;
-  t.yscale = yscale;
-  t.alpha = alpha;
-  d.text(t);
+  platform::SpriteDraw s;
+  s.sprite = art::SpriteCatalog::instance().find(kTitleCardSprite);
+  if (s.sprite == art::kNoSprite) return;
+  s.frame = validMap(map);
+  s.x = x;
+  s.y = y + kTitleCardDrop;
+  s.xscale = xscale;
+  s.yscale = yscale;
+  s.alpha = alpha;
+  d.sprite(s);
 }
 
 }  // namespace hop::game
