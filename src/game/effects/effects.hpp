@@ -84,6 +84,7 @@ class Effects {
   engine::Shift shakeAt(std::uint64_t frame) const;
   // The opacity of the white over the whole screen, 0 when there is none.
   double screenFlashAt(std::uint64_t frame) const;
+  const std::vector<StrikeMark>& strikes() const { return strikes_; }
   const std::vector<Remnant>& remnants() const { return remnants_; }
   const std::vector<Sparkle>& sparkles() const { return sparkles_; }
   // Drops every mark that is gone by `frame`.
@@ -119,12 +120,13 @@ void showDeath(const engine::Entity& e, RemnantSize size);
 void showLanding(const engine::Entity& pickup, platform::Color color);
 
 // --- drawing (effects_draw.cpp) ---
-// The entity's sprite as it stands, with the look of a blow that struck it just now.
+// The entity's sprite as it stands, tinted by a blow that struck it just now (a glint is
+// drawn with the world's effects, over whatever stands in front of it).
 void drawFigure(engine::Draw& d, const engine::Entity& e);
 // A four-pointed star of light: two thin crossed bars.
 void drawStar(engine::Draw& d, double x, double y, double arm, double thin, platform::Color c,
               double alpha);
-// Remnants and sparkles, in the world.
+// Remnants, glints and sparkles, in the world over every figure.
 void drawWorldEffects(engine::Draw& d, engine::World& world);
 // The white of a boss's death over the whole screen, in the overlay.
 void drawScreenFlash(engine::Draw& d, engine::World& world, double width, double height);

@@ -31,16 +31,15 @@ platform::Color hurtTint(int age) {
 }
 
 void drawGlint(engine::Draw& d, const engine::Entity& e, int age) {
+  // Over its chest: an attack pose's box reaches far forward, so only its height is used.
   engine::Rect box;
-  double gx = e.x, gy = e.y - 40;
-  if (e.world().boxOf(e, box)) {
-    gx = (box.left + box.right) / 2;
-    gy = box.top + (box.bottom - box.top) * 0.4;
-  }
+  const double gx = e.x + (e.facingLeft ? -4 : 4);
+  double gy = e.y - 40;
+  if (e.world().boxOf(e, box)) gy = box.top + (box.bottom - box.top) * 0.4;
   // Flares up at once and closes over its life.
   const double left = 1 - static_cast<double>(age) / kGlintLife;
-  drawStar(d, gx, gy, 6 + 12 * left, 1 + 1.5 * left, kWhite, 0.6 + 0.4 * left);
-  drawStar(d, gx, gy, 3 + 4 * left, 2.5, {255, 246, 200}, 1);
+  drawStar(d, gx, gy, 6 + 11 * left, 0.8 + 1.0 * left, kWhite, 0.6 + 0.4 * left);
+  drawStar(d, gx, gy, 2.5 + 3 * left, 1.8, {255, 246, 200}, 1);
 }
 
 void drawPuff(engine::Draw& d, double x, double y, double r, double alpha) {
@@ -93,7 +92,6 @@ void drawFigure(engine::Draw& d, const engine::Entity& e) {
     pic.blend = times(pic.blend, hurtTint(*ageOf(s->at, w.frame(), kHurtLife)));
   }
   d.sprite(pic);
-  if (s && s->look == StrikeLook::glint) drawGlint(d, e, *ageOf(s->at, w.frame(), kGlintLife));
 }
 
 void drawWorldEffects(engine::Draw& d, engine::World& world) {
@@ -103,6 +101,11 @@ void drawWorldEffects(engine::Draw& d, engine::World& world) {
   fx.forget(now);
   for (const Remnant& r : fx.remnants()) {
     if (auto age = ageOf(r.at, now, remnantLife(r.size))) drawRemnant(d, r, *age);
+  }
+  for (const StrikeMark& s : fx.strikes()) {
+    const engine::Entity* e = world.get(s.who);
+    if (s.look != StrikeLook::glint || e == nullptr || !e->active()) continue;
+    if (auto age = ageOf(s.at, now, kGlintLife)) drawGlint(d, *e, *age);
   }
   for (const Sparkle& s : fx.sparkles()) {
     if (auto age = ageOf(s.at, now, kSparkleLife)) drawSparkle(d, s, *age);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -127,6 +128,17 @@ TEST(EnemyHitFeel, SpentArmourGlintsWhereOtherArmourFlashes) {
     if (armour < 0) {
       EXPECT_EQ(c->color, kWhite);
       EXPECT_GT(glintBars(e), resting) << "a glint over the armour";
+      // Drawn over the figures, so a Spartan in front of the heavy does not hide it.
+      const auto& calls = e.r.run.renderer.calls();
+      const auto him = std::find_if(calls.begin(), calls.end(), [&](const DrawCall& d) {
+        return d.kind == DrawKind::sprite && d.sprite == e.p().sprite;
+      });
+      const auto lastBar = std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& d) {
+        return d.kind == DrawKind::rect && d.color == kWhite && std::abs(d.x2 - d.x) < 100;
+      });
+      ASSERT_NE(him, calls.end());
+      ASSERT_NE(lastBar, calls.rend());
+      EXPECT_GT(calls.rend() - lastBar - 1, him - calls.begin());
     } else {
       EXPECT_NE(c->color, kWhite);
       EXPECT_EQ(glintBars(e), resting);
