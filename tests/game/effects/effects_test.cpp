@@ -79,9 +79,14 @@ TEST(SpartanHitFeel, TintAndShakeScaleWithTheBlowAndPass) {
     const DrawCall* meter = drawnSprite(e, art::SpriteCatalog::instance().find("spr_healthBar"));
     ASSERT_NE(meter, nullptr);
     EXPECT_DOUBLE_EQ(meter->x, 0.06 * 600);
+    const engine::Entity& camera = e.r.run.first("camera");
     for (int f = 0; f < 20; ++f) {
       const engine::Shift s = drawnShift(e);
       most[i] = std::max(most[i], std::hypot(s.x, s.y));
+      // The view the rules read is the camera's, shaken or not.
+      const engine::View& v = e.world().view();
+      EXPECT_DOUBLE_EQ(v.x, camera.x - 300) << f;
+      EXPECT_DOUBLE_EQ(v.y, camera.y - fieldOf(camera, "distY")) << f;
       e.step();
     }
     const engine::Shift after = drawnShift(e);
