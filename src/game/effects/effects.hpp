@@ -109,6 +109,9 @@ class Effects {
 std::optional<int> ageOf(std::uint64_t at, std::uint64_t frame, int life);
 
 // --- the hooks the kinds call (all do nothing in a world without the game's state) ---
+// Kinds built on the enemy template get them from it: its draw is drawFigure, its damage
+// timers call showStrike with its strikeLook(), and its death calls showDeath with its
+// remnantSize(), which a boss overrides to answer boss. Anything else calls them itself.
 // A blow's damage landed on `e` in this frame.
 void showStrike(const engine::Entity& e, StrikeLook look);
 // A blow on the Spartan: his red tint and the picture's shake, scaled by the damage.

@@ -257,7 +257,7 @@ void EnemyTemplate::die() {
   s.killCount += 1;
   if (settings_.kills != nullptr) s.*settings_.kills += 1;
   died();
-  showDeath(*this, RemnantSize::soldier);
+  showDeath(*this, remnantSize());
   remove();
 }
 

@@ -44,6 +44,8 @@ class EnemyTemplate : public engine::Entity {
   const EnemySettings& settings() const { return settings_; }
   // How a blow that lands on it now shows: a flash, or a glint where armour holds.
   virtual StrikeLook strikeLook() const { return StrikeLook::flash; }
+  // The remnant its death leaves; a boss built on the template answers boss.
+  virtual RemnantSize remnantSize() const { return RemnantSize::soldier; }
 
   // The template's timers by role; a role the kind has no timer for does nothing.
   void armTimer(EnemyTimer t, int frames);
