@@ -48,6 +48,7 @@ void paintSpark(const SpriteDef& def, int frame, double ppu, Image& out);
 void paintSpartan(const SpriteDef& def, int frame, double ppu, Image& out);
 void paintStatsCard(const SpriteDef& def, int frame, double ppu, Image& out);
 void paintTitle(const SpriteDef& def, int frame, double ppu, Image& out);
+void paintTitleCard(const SpriteDef& def, int frame, double ppu, Image& out);
 void paintVolMonster(const SpriteDef& def, int frame, double ppu, Image& out);
 void paintWizard(const SpriteDef& def, int frame, double ppu, Image& out);
 void paintWizardBlast(const SpriteDef& def, int frame, double ppu, Image& out);

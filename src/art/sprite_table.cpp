@@ -273,6 +273,8 @@ constexpr std::array kMenus{
     // Title and the menu backdrop (cliffs at their top left, ropes hang from
     // their top).
     SpriteDef{"spr_title", 1, 330, 100, 165, 50, {-165, -50, 165, 50}, paintTitle},
+    // The map's name card at a run's start, a frame per map.
+    SpriteDef{"spr_titleCard", 5, 340, 64, 170, 32, {-170, -32, 170, 32}, paintTitleCard},
     SpriteDef{"spr_spartanCliff", 1, 260, 110, 0, 0, {0, 10, 260, 110}, paintMenuBackdrop},
     SpriteDef{"spr_menuCliff1", 1, 170, 190, 0, 0, {0, 0, 170, 190}, paintMenuBackdrop},
     SpriteDef{"spr_menuCliff2", 1, 130, 190, 0, 0, {0, 0, 130, 190}, paintMenuBackdrop},

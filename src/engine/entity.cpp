@@ -73,8 +73,7 @@ void Entity::draw(Draw& d) {
   drawSelf(d);
 }
 
-void Entity::drawSelf(Draw& d) const {
-  if (sprite == art::kNoSprite) return;
+platform::SpriteDraw Entity::picture() const {
   platform::SpriteDraw s;
   s.sprite = sprite;
   s.frame = static_cast<int>(std::floor(frame + 1e-6));
@@ -86,7 +85,12 @@ void Entity::drawSelf(Draw& d) const {
   s.rotation = rotation;
   s.blend = blend;
   s.alpha = alpha;
-  d.sprite(s);
+  return s;
+}
+
+void Entity::drawSelf(Draw& d) const {
+  if (sprite == art::kNoSprite) return;
+  d.sprite(picture());
 }
 
 }  // namespace hop::engine

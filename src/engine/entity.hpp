@@ -75,6 +75,8 @@ class Entity {
   void setSprite(std::string_view name);
   void setSprite(std::string_view name, double startFrame);
   int frameCount() const;
+  // The sprite as it stands, ready to draw; effects start from it and change a little.
+  platform::SpriteDraw picture() const;
 
   // Countdown timers, named by an enum of the entity's type in declaration order.
   template <TimerEnum E>

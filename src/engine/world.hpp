@@ -33,6 +33,11 @@ struct Services {
   double displayW = 1920, displayH = 1080;  // pixels
 };
 
+// A shift of the drawn picture in world units.
+struct Shift {
+  double x = 0, y = 0;
+};
+
 struct View {
   double x = 0, y = 0;  // top left, world units
   double w = 600, h = 337.5;
@@ -189,6 +194,9 @@ class World {
   void setDisplay(double w, double h);
   // Sets the view's size (and so the overlay's) to the virtual screen.
   void setVirtualScreen(const VirtualScreen& v);
+  // Moves the world's picture (never the overlay) by what `source` says at each drawing
+  // phase: a screen shake that leaves the view the rules read where it is.
+  void setPictureShift(std::function<Shift()> source) { pictureShift_ = std::move(source); }
   // The colour the picture is cleared to before the world is drawn.
   void setBackground(platform::Color c) { background_ = c; }
   InputMapper& input() { return input_; }
@@ -266,6 +274,7 @@ class World {
   SoundBoard sound_;
   platform::RendererHandle lastRenderer_;
   std::function<void(Fields&)> globals_;
+  std::function<Shift()> pictureShift_;
   std::shared_ptr<void> context_;
 };
 

@@ -80,7 +80,8 @@ void World::runDraw(platform::Renderer& r) {
   std::stable_sort(order.begin(), order.end(),
                    [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
   r.begin(view_.w, view_.h, background_);
-  Draw world(r, view_.x, view_.y, false);
+  const Shift shift = pictureShift_ ? pictureShift_() : Shift{};
+  Draw world(r, view_.x - shift.x, view_.y - shift.y, false);
   for (Entity* e : order) {
     if (live(e)) e->draw(world);
   }

@@ -22,6 +22,7 @@ void installGame(engine::Runtime& runtime) {
     f.addText("s_emit", world.sound().music());
     f.add("s_emitGain", world.sound().musicGain());
   });
+  world.setPictureShift([raw, &world] { return raw->effects.shakeAt(world.frame()); });
   for (int m = 0; m < kMapCount; ++m) {
     runtime.addScene(
         "map:" + std::to_string(m), [m](engine::World& w) { buildMapScene(w, m); },

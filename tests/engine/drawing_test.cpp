@@ -97,5 +97,26 @@ TEST(Drawing, TheLastRendererIsForgottenOnceItIsGone) {
   EXPECT_NE(h.renderer.handle().get(), &copy);
 }
 
+// A picture shift moves what the world draws, never the overlay nor the view the rules read.
+TEST(Drawing, APictureShiftMovesOnlyTheWorldsDrawing) {
+  Harness h([&](engine::World& w) {
+    w.create<Painter>(700, 100);
+    w.view().x = 500;
+    w.view().y = 40;
+    w.setPictureShift([] { return engine::Shift{3, -2}; });
+  });
+  h.step();
+  const auto sprites = h.renderer.callsOf(DrawKind::sprite);
+  ASSERT_EQ(sprites.size(), 1u);
+  EXPECT_DOUBLE_EQ(sprites[0].x, 203);
+  EXPECT_DOUBLE_EQ(sprites[0].y, 58);
+  const auto rects = h.renderer.callsOf(DrawKind::rect);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_DOUBLE_EQ(rects[0].x, 10);
+  EXPECT_DOUBLE_EQ(rects[0].y, 20);
+  EXPECT_DOUBLE_EQ(h.world().view().x, 500);
+  EXPECT_DOUBLE_EQ(h.world().view().y, 40);
+}
+
 }  // namespace
 }  // namespace hop::test

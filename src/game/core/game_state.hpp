@@ -6,6 +6,7 @@
 #include "art/sprites.hpp"
 #include "engine/fields.hpp"
 #include "engine/screen.hpp"
+#include "game/effects/effects.hpp"
 #include "game/ui/screen_stack.hpp"
 #include "platform/renderer.hpp"
 
@@ -72,6 +73,7 @@ struct GameState {
   // The music emitter `s_emit` is the world's SoundBoard music (sound().startMusic/freeMusic).
   platform::SnapshotId spr = 0;  // the picture behind the pause menu; 0 while none is taken
   ui::ScreenStack screens;       // which screen takes touches; reset by every scene
+  Effects effects;               // drawing-only feedback; reset by every map scene, not dumped
 
   // --- tutorial flags ---
   double goNorm = 0, goSuper = 0, goAir = 0, pressX = 0, pressJump = 0;

@@ -90,6 +90,7 @@ void buildMapScene(engine::World& world, int map) {
   const MapLayout& layout = mapLayout(m);
   world.setBackground(mapInfo(m).sky);
   state(world).screens.reset();
+  state(world).effects.reset();
   applyContactTable(world);
   // The run controller comes first: everything after it reads the heights it sets.
   world.create<RunController>(0, 0, m);

@@ -12,6 +12,7 @@
 #include "game/core/named_fields.hpp"
 #include "game/core/run_clock.hpp"
 #include "game/core/spawn_director.hpp"
+#include "game/effects/effects.hpp"
 #include "game/game.hpp"
 #include "game/player/spartan.hpp"
 #include "game/ui/pause_button.hpp"
@@ -193,23 +194,19 @@ void RunController::update() {
   if (engine::near(v_.countUp, kLevelStartFrame)) world().sound().play("snd_levelStartTitle");
 }
 
+void RunController::draw(engine::Draw& d) {
+  drawWorldEffects(d, world());
+}
+
 void RunController::drawOverlay(engine::Draw& d) {
   const GameState& s = state(world());
+  drawScreenFlash(d, world(), s.screen_width, s.screen_height);
   if (engine::above(v_.whiteAlpha, 0)) {
     d.rect(0, 0, s.screen_width, s.screen_height, {255, 255, 255}, v_.whiteAlpha);
   }
   if (engine::above(v_.textAlpha, 0)) {
-    platform::TextDraw t;
-    t.font = art::Font::title;
-    t.text = mapInfo(v_.titleMap).title;
-    t.x = s.screen_width * 0.5;
-    t.y = s.screen_height * 0.5 - 30;
-    t.align = platform::HAlign::center;
-    t.color = {0, 0, 0};
-    t.xscale = v_.textXScale;
-    t.yscale = v_.textYScale;
-    t.alpha = v_.textAlpha;
-    d.text(t);
+    drawTitleCard(d, v_.titleMap, s.screen_width * 0.5, s.screen_height * 0.5 - 30, v_.textXScale,
+                  v_.textYScale, v_.textAlpha);
   }
 }
 

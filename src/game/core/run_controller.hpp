@@ -10,6 +10,7 @@
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
 #include "game/core/kind_registry.hpp"
+#include "game/core/title_card.hpp"
 
 namespace hop::game {
 
@@ -46,6 +47,7 @@ class RunController final : public engine::Entity {
  public:
   static constexpr std::string_view kKind = "init";
   static constexpr Groups kGroups{Group::control};
+  static constexpr std::array<std::string_view, 1> kSprites{kTitleCardSprite};
   enum class Timer {
     titleCard,
     whiteFade,
@@ -77,6 +79,9 @@ class RunController final : public engine::Entity {
   void onCreate() override;
   void onTimer(int timer) override;
   void update() override;
+  // The drawing-only effects over the world (remnants, sparkles); it is drawn after every
+  // other entity of the world.
+  void draw(engine::Draw& d) override;
   void drawOverlay(engine::Draw& d) override;
   void describe(engine::Fields& f) const override;
 

@@ -126,7 +126,9 @@ void ArrowShot::strike(Spartan& p) {
 
 // Every arrow target is built on the enemy template.
 void ArrowShot::hurtEnemy(engine::Entity& enemy) {
-  static_cast<EnemyTemplate&>(enemy).loseHealth(kTurnedBackDamage);
+  auto& target = static_cast<EnemyTemplate&>(enemy);
+  target.loseHealth(kTurnedBackDamage);
+  showStrike(target, target.strikeLook());
   createSpark(world(), SparkKind::beamHitUp, x, y);
   remove();
 }

@@ -114,10 +114,12 @@ void EnemyTemplate::onTimer(int timer) {
     case EnemyTimer::lightDamage:
       v_.myHealth -= s.attackDamage1;
       if (settings_.lightDamageStopsFall && v_.inAir == 1) vspeed = 0;
+      showStrike(*this, strikeLook());
       tookDamage(false);
       break;
     case EnemyTimer::heavyDamage:
       v_.myHealth -= s.attackDamage2;
+      showStrike(*this, strikeLook());
       tookDamage(true);
       break;
     case EnemyTimer::slowDown:
@@ -257,6 +259,7 @@ void EnemyTemplate::die() {
   s.killCount += 1;
   if (settings_.kills != nullptr) s.*settings_.kills += 1;
   died();
+  showDeath(*this, remnantSize());
   remove();
 }
 
@@ -301,6 +304,10 @@ void EnemyTemplate::cancelApproach() {
 
 double EnemyTemplate::along(const Spartan& p) {
   return p.facingLeft ? -1 : 1;
+}
+
+void EnemyTemplate::draw(engine::Draw& d) {
+  drawFigure(d, *this);
 }
 
 void EnemyTemplate::describe(engine::Fields& f) const {

@@ -17,6 +17,7 @@
 #include "art/sprites.hpp"
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
+#include "game/effects/effects.hpp"
 #include "game/enemies/distance_keeping.hpp"
 #include "game/enemies/enemy_settings.hpp"
 #include "game/enemies/health_bar.hpp"
@@ -41,6 +42,10 @@ class EnemyTemplate : public engine::Entity {
   bool decidedLeft() const { return v_.facingLeft == 1; }
   engine::EntityId healthBar() const { return v_.healthBar; }
   const EnemySettings& settings() const { return settings_; }
+  // How a blow that lands on it now shows: a flash, or a glint where armour holds.
+  virtual StrikeLook strikeLook() const { return StrikeLook::flash; }
+  // The remnant its death leaves; a boss built on the template answers boss.
+  virtual RemnantSize remnantSize() const { return RemnantSize::soldier; }
 
   // The template's timers by role; a role the kind has no timer for does nothing.
   void armTimer(EnemyTimer t, int frames);
@@ -52,6 +57,7 @@ class EnemyTemplate : public engine::Entity {
   void onTimer(int timer) final;
   void update() override;
   void onContact(engine::Entity& other) override;
+  void draw(engine::Draw& d) override;
   void describe(engine::Fields& f) const override;
 
  protected:

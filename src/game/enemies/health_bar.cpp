@@ -17,6 +17,22 @@ constexpr int kCheckEvery = 60;
 constexpr double kHalfWidth = 25;
 constexpr double kThickness = 5;
 constexpr platform::Color kBack{0, 0, 0};
+// The HUD meter's plate in small: an inked rim, a brown plate, a dark groove, and a sheen
+// along the top of the fill.
+constexpr platform::Color kInk{34, 26, 32};
+constexpr platform::Color kPlate{70, 50, 44};
+constexpr platform::Color kGroove{24, 16, 20};
+constexpr platform::Color kSheen{255, 176, 176};
+constexpr double kRim = 2.6, kPlateWidth = 1.8, kGrooveWidth = 0.7;
+
+void drawFrame(engine::Draw& d, const BarShape& b) {
+  const auto box = [&](double out, double radius, platform::Color c) {
+    d.roundRect(b.x1 - out, b.y1 - out, b.x2 + out, b.y2 + out, radius, c);
+  };
+  box(kRim, 3.5, kInk);
+  box(kPlateWidth, 2.8, kPlate);
+  box(kGrooveWidth, 1.2, kGroove);
+}
 
 }  // namespace
 
@@ -68,7 +84,11 @@ bool HealthBar::shape(BarShape& out) const {
 void HealthBar::draw(engine::Draw& d) {
   BarShape b;
   if (!shape(b)) return;
+  drawFrame(d, b);
   d.bar(b.x1, b.y1, b.x2, b.y2, b.fraction, kBack, kEmpty, kFull);
+  if (b.fraction > 0) {
+    d.rect(b.x1, b.y1 + 0.6, b.x1 + (b.x2 - b.x1) * b.fraction, b.y1 + 1.8, kSheen, 0.45);
+  }
 }
 
 void HealthBar::describe(engine::Fields& f) const {

@@ -214,17 +214,18 @@ void Heavy::died() {
 // A four-pointed white star a little in front of the helmet's crown, breathing with the
 // global frame so it catches the eye without any random draw.
 void Heavy::draw(engine::Draw& d) {
-  drawSelf(d);
+  EnemyTemplate::draw(d);
   if (!engine::below(h_.hitCount, 0)) return;
   constexpr double kCrown = 74, kForward = 6, kThin = 1.5;
   const double pulse = 0.5 + 0.5 * std::sin(static_cast<double>(world().frame()) * 0.3);
   const double arm = 5 + 5 * pulse;
   const double gx = x + (facingLeft ? -kForward : kForward);
   const double gy = y - kCrown;
-  const platform::Color white{255, 255, 255};
-  const double shine = 0.55 + 0.45 * pulse;
-  d.rect(gx - arm, gy - kThin, gx + arm, gy + kThin, white, shine);
-  d.rect(gx - kThin, gy - arm, gx + kThin, gy + arm, white, shine);
+  drawStar(d, gx, gy, arm, kThin, {255, 255, 255}, 0.55 + 0.45 * pulse);
+}
+
+StrikeLook Heavy::strikeLook() const {
+  return engine::below(h_.hitCount, 0) ? StrikeLook::glint : StrikeLook::flash;
 }
 
 void Heavy::describe(engine::Fields& f) const {

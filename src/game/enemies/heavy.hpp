@@ -24,6 +24,8 @@ class Heavy final : public EnemyTemplate {
   double hitCount() const { return h_.hitCount; }
   void setHitCount(double count) { h_.hitCount = count; }
   bool chargeSounding() const { return h_.goStop == 1; }
+  // A blow on spent armour shows as a glint, not a flash.
+  StrikeLook strikeLook() const override;
 
   void update() override;
   // Its figure, and while its armour is spent (hit count below 0) a glint on its helmet, so a

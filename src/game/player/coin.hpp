@@ -12,7 +12,8 @@ class Coin final : public Pickup {
  public:
   static constexpr std::string_view kKind = "coin";
   static constexpr Groups kGroups{Group::pickup};
-  static constexpr PickupLook kLook{"spr_coin", "spr_coinExplode", "snd_coinGrab", 50, 9};
+  static constexpr PickupLook kLook{"spr_coin", "spr_coinExplode", "snd_coinGrab", 50,
+                                    9,          {255, 226, 110}};
   static constexpr std::array<std::string_view, 2> kSprites{kLook.sprite, kLook.burstSprite};
   Coin();
 

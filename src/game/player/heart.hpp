@@ -13,7 +13,8 @@ class Heart final : public Pickup {
   static constexpr std::string_view kKind = "heart";
   static constexpr Groups kGroups{Group::pickup};
   static constexpr double kHealing = 10;
-  static constexpr PickupLook kLook{"spr_heart", "spr_healthCoinExplode", "snd_health", 10, 8};
+  static constexpr PickupLook kLook{"spr_heart", "spr_healthCoinExplode", "snd_health", 10,
+                                    8,           {255, 150, 170}};
   static constexpr std::array<std::string_view, 2> kSprites{kLook.sprite, kLook.burstSprite};
   Heart();
 

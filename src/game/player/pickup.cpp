@@ -7,6 +7,7 @@
 #include "game/core/grounds.hpp"
 #include "game/core/map_ends.hpp"
 #include "game/core/named_fields.hpp"
+#include "game/effects/effects.hpp"
 #include "game/player/spartan.hpp"
 
 namespace hop::game {
@@ -155,6 +156,7 @@ void Pickup::dropAt(double atX) {
 
 void Pickup::onContact(engine::Entity& other) {
   if (isLandingKind(other.kind())) {
+    if (!engine::near(speed, 0)) showLanding(*this, look_.sparkle);
     speed = 0;
     disarm(Timer::arcStep);
     return;

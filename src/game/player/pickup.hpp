@@ -19,6 +19,7 @@ struct PickupLook {
   std::string_view sound;        // played when picked up
   double scatterDown;            // y scatter at creation: -20 to this
   double burstEndFrame;          // the burst frame at which it is gone
+  platform::Color sparkle;       // the glint it gives when it lands (drawing only)
 };
 
 class Pickup : public engine::Entity {

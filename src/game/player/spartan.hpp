@@ -78,6 +78,7 @@ class Spartan final : public engine::Entity {
   void onKeyReleased(engine::Key k) override;
   void update() override;
   void onContact(engine::Entity& other) override;
+  void draw(engine::Draw& d) override;
   void drawOverlay(engine::Draw& d) override;
   void describe(engine::Fields& f) const override;
   std::string_view pose() const override;

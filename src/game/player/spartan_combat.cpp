@@ -5,6 +5,7 @@
 #include "engine/tolerance.hpp"
 #include "game/core/run_controller.hpp"
 #include "game/core/spawn_director.hpp"
+#include "game/effects/effects.hpp"
 #include "game/enemies/healer_soldier.hpp"
 #include "game/game.hpp"
 #include "game/player/sparks.hpp"
@@ -191,6 +192,7 @@ void Spartan::stepSuperAirEnd() {
 void Spartan::takeHit(const HitParams& hit) {
   v_.myHealth -= hit.damage;
   showHitSpark(hit);
+  showSpartanHit(*this, hit.damage);
   if (engine::atMost(v_.myHealth, 0)) {
     if (RunController* c = runController(world())) c->requestDeath();
   }

@@ -7,6 +7,7 @@
 
 #include "engine/draw.hpp"
 #include "engine/tolerance.hpp"
+#include "game/effects/effects.hpp"
 #include "game/game.hpp"
 #include "game/player/spartan.hpp"
 
@@ -36,6 +37,11 @@ void stepFlash(double value, double& before, double& after, double& alpha) {
 }
 
 }  // namespace
+
+// His figure, tinted for a moment after a blow.
+void Spartan::draw(engine::Draw& d) {
+  drawFigure(d, *this);
+}
 
 void Spartan::drawOverlay(engine::Draw& d) {
   stepCounterFlashes();
@@ -87,8 +93,9 @@ void Spartan::drawCoins(engine::Draw& d) const {
   const GameState& s = state(world());
   const double cx = 0.9 * s.screen_width - 22;
   d.sprite(spriteNamed("spr_menuCoinCount"), 0, cx, 35);
-  if (engine::above(v_.alphaCoin, 0))
-    d.sprite(spriteNamed("spr_coinFlash"), 0, cx, 35, v_.alphaCoin);
+  if (const double flash = coinFlashOpacity(v_.alphaCoin); flash > 0) {
+    d.sprite(spriteNamed("spr_coinFlash"), 0, cx, 35, flash);
+  }
   const double coins =
       std::isfinite(s.coinBank) ? std::clamp(std::floor(s.coinBank), -1e15, 1e15) : 0;
   const std::string text = std::to_string(static_cast<long long>(coins));

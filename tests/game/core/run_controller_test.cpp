@@ -138,27 +138,51 @@ TEST(RunController, TitleCardAndWhiteCoverTimeline) {
   EXPECT_FALSE(run.controller().armed(Timer::whiteFade));
 }
 
+// The card drawn now, or nullptr.
+const platform::DrawCall* titleCard(MapRun& run) {
+  const art::SpriteId card = art::SpriteCatalog::instance().find(game::kTitleCardSprite);
+  for (const platform::DrawCall& c : run.renderer.calls()) {
+    if (c.kind == platform::DrawKind::sprite && c.sprite == card) return &c;
+  }
+  return nullptr;
+}
+
+// The card's frame is the map's; it is centred 20 below where the title's line starts.
 TEST(RunController, TitleShowsTheMapChosenInTheMenu) {
   struct Case {
     bool write;
     double saved;
-    const char* title;
+    int map;
   };
-  const Case cases[] = {{false, 0, "Shoreline"},
-                        {true, 3, "City"},
-                        {true, 4, "Volcano"},
-                        {true, 9, "Shoreline"},
-                        {true, 1.5, "Shoreline"}};
+  const Case cases[] = {{false, 0, 0}, {true, 3, 3}, {true, 4, 4}, {true, 9, 0}, {true, 1.5, 0}};
   for (const Case& c : cases) {
     MapRun run(1);
     if (c.write) run.save("selectMap.ini", "select", "map", c.saved);
     run.runThrough(60);
-    const platform::DrawCall* t = run.renderer.findText(c.title);
-    ASSERT_NE(t, nullptr) << c.title;
+    const platform::DrawCall* t = titleCard(run);
+    ASSERT_NE(t, nullptr) << c.saved;
+    EXPECT_EQ(t->frame, c.map) << c.saved;
     EXPECT_DOUBLE_EQ(t->x, 300);
-    EXPECT_DOUBLE_EQ(t->y, 337.5 * 0.5 - 30);
-    EXPECT_EQ(t->font, art::Font::title);
-    EXPECT_EQ(t->color, (platform::Color{0, 0, 0}));
+    EXPECT_DOUBLE_EQ(t->y, 337.5 * 0.5 - 30 + 20);
+  }
+}
+
+// The card keeps the controller's timing: its scale and opacity are the fields' own.
+TEST(RunController, TitleCardTakesItsScaleAndOpacityFromTheTimeline) {
+  MapRun run(0);
+  for (const CardCase& c : {CardCase{30, 1, 0.1, 2.4, 1}, CardCase{39, 1, 1.0, 1.5, 1},
+                            CardCase{110, 1, 7.9, 1, 0}, CardCase{189, 1, 0, 1, 0}}) {
+    run.runThrough(c.frame);
+    SCOPED_TRACE("frame " + std::to_string(c.frame));
+    const platform::DrawCall* t = titleCard(run);
+    if (c.textAlpha == 0) {
+      EXPECT_EQ(t, nullptr);
+      continue;
+    }
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->alpha, c.textAlpha, 1e-9);
+    EXPECT_NEAR(t->xscale, c.textScale, 1e-9);
+    EXPECT_NEAR(t->yscale, c.textScale, 1e-9);
   }
 }
 
@@ -189,7 +213,7 @@ TEST(RunController, QuitDuringTheCardDropsItAtOnce) {
   for (const platform::DrawCall& c : run.renderer.callsOf(platform::DrawKind::rect)) {
     EXPECT_FALSE(c.color == (platform::Color{255, 255, 255}));
   }
-  EXPECT_EQ(run.renderer.findText("Shoreline"), nullptr);
+  EXPECT_EQ(titleCard(run), nullptr);
 }
 
 TEST(RunController, ResetHitCountsRefillsHeaviesAndBossesButNotTheVolcanoMonster) {

@@ -49,6 +49,35 @@ TEST(HealthBar, FloatsOverItsOwnerFilledToItsHealth) {
   EXPECT_GT(bars[0].color.r, 128);
 }
 
+// A small framed meter: rims drawn before the bar that enclose it, and a sheen over the fill
+// only.
+TEST(HealthBar, IsFramedLikeTheHudsMeter) {
+  EnemyRun e;
+  SwordSoldier& s = e.sword(150);
+  e.step();
+  e.gs().attackDamage1 = 5;
+  s.armTimer(EnemyTimer::lightDamage, 1);
+  e.step();
+  const auto& calls = e.r.run.renderer.calls();
+  const auto bar = std::find_if(calls.begin(), calls.end(), [](const DrawCall& c) {
+    return c.kind == DrawKind::bar && engine::near(c.x2 - c.x, 50);
+  });
+  ASSERT_NE(bar, calls.end());
+  int rims = 0;
+  for (auto it = calls.begin(); it != bar; ++it) {
+    if (it->kind != DrawKind::roundRect) continue;
+    const bool encloses = it->x < bar->x && it->x2 > bar->x2 && it->y < bar->y && it->y2 > bar->y2;
+    const bool near = it->x > bar->x - 5 && it->y > bar->y - 5;
+    if (encloses && near) ++rims;
+  }
+  EXPECT_GE(rims, 2);
+  const auto sheen = std::find_if(bar, calls.end(), [&](const DrawCall& c) {
+    return c.kind == DrawKind::rect && c.y >= bar->y && c.y2 <= bar->y2 && c.x == bar->x;
+  });
+  ASSERT_NE(sheen, calls.end());
+  EXPECT_NEAR(sheen->x2 - sheen->x, 50 * 0.5, 1e-9);
+}
+
 // A healer's 16 health fills its bar at 6.25 percent a point.
 TEST(HealthBar, AHealersSixteenHealthIsAFullBar) {
   EnemyRun e;
