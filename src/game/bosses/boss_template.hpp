@@ -51,6 +51,8 @@ class BossTemplate : public EnemyTemplate {
   bool holdsItsPose() const override;
   bool crowdsWith(const engine::Entity&) const override { return false; }
   void died() override;
+  // A boss leaves the bigger remnant and a flash of the whole screen.
+  RemnantSize remnantSize() const override { return RemnantSize::boss; }
   void playSounds();
   void checkPhases();
   void startPhase(int phase);

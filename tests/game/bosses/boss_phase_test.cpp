@@ -183,6 +183,7 @@ TEST_P(BossDeath, SetsTheWholeProgrammeDropsCoinsAndStartsNoPhase) {
   EXPECT_EQ(e.gs().killCount, kills + 1);
   EXPECT_EQ(e.gs().bossCount, bosses + 1);
   EXPECT_EQ(e.plays("snd_enemyDeath"), 1);
+  EXPECT_GT(e.gs().effects.screenFlashAt(e.world().frame()), 0);  // a boss's death whitens it
   for (std::string_view s : {"snd_rockCharge", "snd_minatorChargeSuper", "snd_lionChargeSuper"}) {
     EXPECT_EQ(e.plays(s), 0) << s;
   }
