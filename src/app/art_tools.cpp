@@ -1,9 +1,15 @@
 #include "app/art_tools.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "art/gallery.hpp"
+#include "art/loudness.hpp"
+#include "art/sound_levels.hpp"
 #include "art/sounds.hpp"
 #include "art/sprites.hpp"
 #include "art/wav.hpp"
@@ -52,6 +58,53 @@ int soundWav(const Options& o) {
   return 2;
 }
 
+double peakDb(const std::vector<float>& s) {
+  float peak = 0;
+  for (float x : s) peak = std::max(peak, std::fabs(x));
+  return peak > 0 ? 20 * std::log10(peak) : art::kSilentLufs;
+}
+
+// The last and first `seconds` of a loop body, measured as one block each.
+double edgeLoudness(const std::vector<float>& s, std::size_t from, std::size_t to, int rate) {
+  return art::integratedLoudness(std::span<const float>(s).subspan(from, to - from), rate);
+}
+
+// Every effect's and track's integrated loudness, so the mix can be read off and balanced.
+int loudness() {
+  constexpr int kRate = 48000;
+  const art::AudioCatalog& sounds = art::AudioCatalog::sounds();
+  std::vector<double> levels;
+  for (int id = 0; id < sounds.count(); ++id) {
+    const std::vector<float> s = sounds.render(id, kRate);
+    const double lufs = art::integratedLoudness(s, kRate);
+    std::printf("effect %-24s %7.2f LUFS  peak %6.2f dBFS%s\n", sounds.info(id).name.c_str(), lufs,
+                peakDb(s), art::quietByRule(sounds.info(id).name) ? "  (quiet by rule)" : "");
+    if (!art::quietByRule(sounds.info(id).name)) levels.push_back(lufs);
+  }
+  std::sort(levels.begin(), levels.end());
+  const double median = levels.empty() ? 0 : levels[levels.size() / 2];
+  if (!levels.empty()) {
+    std::printf("effects: median %.2f LUFS, quietest %.2f, loudest %.2f, spread %.2f LU\n", median,
+                levels.front(), levels.back(), levels.back() - levels.front());
+  }
+  const art::AudioCatalog& music = art::AudioCatalog::music();
+  const double gainDb = 20 * std::log10(art::kMusicLevel);
+  for (int id = 0; id < music.count(); ++id) {
+    const std::vector<float> s = music.render(id, kRate);
+    const double lufs = art::integratedLoudness(s, kRate);
+    const std::size_t body = std::min(music.loopStart(id, kRate), s.size());
+    const std::size_t edge = std::min<std::size_t>(kRate, (s.size() - body) / 4);
+    std::printf(
+        "track  %-24s %7.2f LUFS  at the music level %.2f: %7.2f LUFS (%+.2f LU from the "
+        "effects' median)  intro %.2f s  loop body starts %.2f, ends %.2f LUFS (last/first "
+        "1 s)\n",
+        music.info(id).name.c_str(), lufs, art::kMusicLevel, lufs + gainDb, lufs + gainDb - median,
+        static_cast<double>(body) / kRate, edgeLoudness(s, body, body + edge, kRate),
+        edgeLoudness(s, s.size() - edge, s.size(), kRate));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int runArtTool(const Options& o) {
@@ -62,6 +115,10 @@ int runArtTool(const Options& o) {
       return galleryAnim(o);
     case Mode::soundWav:
       return soundWav(o);
+    case Mode::loudness:
+      return loudness();
+    case Mode::lineup:
+      return writePicture(art::bossLineup(kSheetPpu), o.outFile);
     default:
       return 2;
   }

@@ -116,6 +116,11 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
     } else if (a == "--sound-wav") {
       if (!value(o.itemName) || !value(o.outFile)) return "--sound-wav needs NAME FILE.wav";
       o.mode = Mode::soundWav;
+    } else if (a == "--loudness") {
+      o.mode = Mode::loudness;
+    } else if (a == "--gallery-lineup") {
+      if (!value(o.outFile)) return "--gallery-lineup needs an output file";
+      o.mode = Mode::lineup;
     } else if (a == "--save-dir") {
       if (!value(o.saveDir) || o.saveDir.empty()) return "--save-dir needs a folder";
     } else if (a == "--seed") {
@@ -177,7 +182,8 @@ std::string usage() {
          "          [--draw none|soft] [--network on|off] [--board up|down]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
-         "  hoplite --sound-wav NAME FILE.wav\n";
+         "  hoplite --gallery-lineup FILE.png\n"
+         "  hoplite --sound-wav NAME FILE.wav | --loudness\n";
 }
 
 }  // namespace hop::app

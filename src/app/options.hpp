@@ -10,7 +10,17 @@
 
 namespace hop::app {
 
-enum class Mode { desktop, headless, catalog, gallery, galleryAnim, soundWav, help };
+enum class Mode {
+  desktop,
+  headless,
+  catalog,
+  gallery,
+  galleryAnim,
+  soundWav,
+  loudness,
+  lineup,
+  help
+};
 
 struct Screenshot {
   std::uint64_t frame = 0;

@@ -48,6 +48,8 @@ int run(int argc, char** argv) {
     case Mode::gallery:
     case Mode::galleryAnim:
     case Mode::soundWav:
+    case Mode::loudness:
+    case Mode::lineup:
       return runArtTool(o);
     case Mode::desktop:
       break;
