@@ -20,7 +20,8 @@ struct Boss {
   Body body;
   double strikeFrom, strikeTo;  // the swing's striking frames
   Super super;
-  bool twoFisted;  // both arms strike together
+  bool twoFisted;     // both arms strike together
+  double rest = 110;  // the weapon's angle when not striking (a long club rests on the shoulder)
 };
 
 Look stoneLook(Rgba rock, Rgba glow, Rgba crown) {
@@ -59,35 +60,36 @@ Boss rockMonster() {
           true};
 }
 
+// The rock monster's rig, but its own figure: horned head, lava cracks, a boulder shoulder.
 Boss volMonster() {
-  return {stoneLook({76, 62, 64, 255}, {255, 128, 40, 255}, {255, 150, 50, 255}),
-          bigBody(2.0, 6.2),
-          20,
-          26,
-          Super::slam,
-          true};
+  Look l = stoneLook({76, 62, 64, 255}, {255, 128, 40, 255}, {255, 150, 50, 255});
+  l.head = headMagma;
+  l.torsoMark = markLava;
+  l.torsoWidth = 2.1;
+  return {l, bigBody(2.0, 6.2), 20, 26, Super::slam, true};
 }
 
 Boss minotaur() {
   Look l;
-  l.skin = {128, 82, 54, 255};
-  l.legs = {96, 62, 42, 255};
-  l.armour = {128, 82, 54, 255};
-  l.tunic = {66, 54, 56, 255};
-  l.trim = {150, 150, 160, 255};
-  l.boots = {46, 38, 36, 255};
-  l.metal = {170, 176, 188, 255};
+  // Dark oxblood hide and iron, so the boss reads by weight beside the bronze soldiers.
+  l.skin = {104, 58, 40, 255};
+  l.legs = {78, 46, 34, 255};
+  l.armour = {104, 58, 40, 255};
+  l.tunic = {92, 26, 30, 255};
+  l.trim = {196, 150, 60, 255};
+  l.boots = {40, 30, 30, 255};
+  l.metal = {150, 158, 172, 255};
   l.capeOn = false;
   l.greaves = false;
   l.head = headBull;
   l.plainEye = false;
   l.weapon = weaponGreatAxe;
-  l.weaponLength = 24;
+  l.weaponLength = 26;
   l.torsoMark = markFur;
-  l.torsoWidth = 1.75;
-  l.outline = 1.2;
-  Body b = bigBody(1.22, 5.2);
-  b.headR = 8.6;
+  l.torsoWidth = 2.2;
+  l.outline = 1.5;
+  Body b = bigBody(1.22, 6.4);
+  b.headR = 8.2;
   return {l, b, 23, 29, Super::axe, false};
 }
 
@@ -97,7 +99,7 @@ Boss lion() {
   l.legs = {214, 152, 64, 255};
   l.armour = {204, 144, 62, 255};
   l.tunic = {172, 40, 40, 255};
-  l.crest = {160, 84, 36, 255};
+  l.crest = {122, 54, 26, 255};  // a dark mane
   l.boots = {196, 136, 60, 255};
   l.capeOn = true;
   l.cape = {172, 40, 40, 255};
@@ -130,7 +132,7 @@ Boss cyclops() {
   l.outline = 1.3;
   Body b = bigBody(2.1, 5.4);
   b.headR = 9.2;
-  return {l, b, 23, 28, Super::doubleBlow, false};
+  return {l, b, 23, 28, Super::doubleBlow, false, 168};
 }
 
 Pose arms(Pose p, double lean, double near, double nearElbow, double weapon, double far,
@@ -194,8 +196,9 @@ void impact(Canvas& c, double frame, double at, double x, double size) {
   const double t = (frame - at) / 8.0;
   if (t < 0 || t >= 1) return;
   Path ring;
-  ring.ellipse({x, -1}, size * (0.4 + t), size * 0.16 * (1 + t));
-  c.stroke(ring, 3 * (1 - t) + 0.6, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
+  const double width = 3 * (1 - t) + 0.6;
+  ring.ellipse({x, -1}, size * (0.4 + t), c.floorRadius(size * 0.16 * (1 + t), -1, width));
+  c.stroke(ring, width, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
 }
 
 void paintBoss(const SpriteDef& def, std::string_view prefix, const Boss& b, int frame, double ppu,
@@ -214,8 +217,8 @@ void paintBoss(const SpriteDef& def, std::string_view prefix, const Boss& b, int
     PoseSample s;
     commonPose(anim, static_cast<int>(f), n, s);
     const Pose st = stance();
-    s.pose = arms(s.pose, s.pose.lean * 0.6, st.nearShoulder, st.nearElbow, st.weapon,
-                  st.farShoulder, st.farElbow);
+    s.pose = arms(s.pose, s.pose.lean * 0.6, st.nearShoulder, st.nearElbow, b.rest, st.farShoulder,
+                  st.farElbow);
     return s;
   };
   const PoseSample ps = pose(frame);

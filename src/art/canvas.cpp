@@ -44,7 +44,7 @@ bool mitre(Vec n1, Vec n2, double hw, Vec& out) {
 }  // namespace
 
 Canvas::Canvas(Image& img, double ppu, double originX, double originY)
-    : img_(img), ppu_(ppu), t_{ppu, 0, 0, ppu, originX * ppu, originY * ppu} {}
+    : img_(img), ppu_(ppu), originY_(originY), t_{ppu, 0, 0, ppu, originX * ppu, originY * ppu} {}
 
 void Canvas::push() {
   stack_.push_back(t_);

@@ -114,10 +114,11 @@ PoseSample archerDraw(double f, int n) {
 void drawMagicCircle(Canvas& c, double strength, int frame) {
   if (strength <= 0.05) return;
   Path ring;
-  ring.ellipse({0, 0}, 26, 6);
+  const double ry = c.floorRadius(6, 0, 1.6);
+  ring.ellipse({0, 0}, 26, ry);
   c.stroke(ring, 1.6, withAlpha(kMagic, 0.8 * strength), true);
   Path inner;
-  inner.ellipse({0, 0}, 19, 4.2);
+  inner.ellipse({0, 0}, 19, ry * 0.7);
   c.fill(inner, withAlpha(kMagic, 0.18 * strength));
   for (int i = 0; i < 6; ++i) {
     const double a = (i * 60 + frame * 9) * 3.14159265 / 180;

@@ -95,7 +95,7 @@ void paintWizardBlast(const SpriteDef& def, int frame, double ppu, Image& out) {
   core.close();
   c.fill(core, withAlpha({255, 230, 255, 255}, fade));
   Path ring;
-  ring.ellipse({0, -1}, 8 + 14 * t, 2.5 + 3 * t);
+  ring.ellipse({0, -1}, 8 + 14 * t, c.floorRadius(2.5 + 3 * t, -1, 2.2 * fade + 0.4));
   c.stroke(ring, 2.2 * fade + 0.4, withAlpha(kMagic, fade), true);
   drawBurst(c, {0, -4}, 14, t, kWhite, kMagic, 31u, 6);
 }

@@ -156,8 +156,9 @@ void paintFighter(const SpriteDef& def, std::string_view prefix, const Look& loo
     Canvas c(out, ppu, def.originX, def.originY);
     const double t = (frame - 23) / 8.0;
     Path dust;
-    dust.ellipse({52, -1}, 10 + 26 * t, 3 + 5 * t);
-    c.stroke(dust, 2.4 * (1 - t) + 0.5, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
+    const double width = 2.4 * (1 - t) + 0.5;
+    dust.ellipse({52, -1}, 10 + 26 * t, c.floorRadius(3 + 5 * t, -1, width));
+    c.stroke(dust, width, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
   }
 }
 

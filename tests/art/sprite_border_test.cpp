@@ -1,0 +1,120 @@
+// No sprite cuts its own drawing: every frame of every sprite, rendered, leaves its outermost
+// pixels clear. Only art made to meet an edge may touch it: floor strips and platforms that
+// butt against each other, backdrop pieces standing on the floor or the field's edge, and
+// interface plates that fill their press area. The second list is art still cut today; it may
+// only shrink (a sprite fixed and left on it fails below).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "art/sprites.hpp"
+#include "test_names.hpp"
+
+namespace hop::art {
+namespace {
+
+bool meetsAnEdgeByDesign(std::string_view n) {
+  static const std::set<std::string_view> kNamed{
+      "missing",        "spr_rope",       "spr_water",     "spr_spartanCliff",
+      "spr_menuCliff1", "spr_menuCliff2", "spr_healthBar", "spr_menuCoinCount",
+      "spr_coinFlash",  "spr_results",    "spr_cloudSmoke"};
+  auto starts = [&](std::string_view p) { return n.substr(0, p.size()) == p; };
+  const bool floorOrPlatform = starts("spr_wall") || starts("spr_grass") ||
+                               starts("spr_cityGround") || starts("spr_volcanoeGround") ||
+                               starts("spr_groundGrass") || starts("spr_ground3") ||
+                               starts("spr_high") || starts("spr_countryGrass") ||
+                               starts("spr_cityHigh") || starts("spr_volcanoeHigh");
+  const bool backdrop = starts("spr_hills") || starts("spr_vol") || starts("spr_backcity") ||
+                        starts("spr_cliff") || starts("spr_backgroundTrees") ||
+                        starts("spr_house") || starts("spr_city") || starts("spr_end") ||
+                        starts("spr_treeEnd");
+  const bool plate =
+      n.find("Btn") != std::string_view::npos || n.find("btn") != std::string_view::npos ||
+      n.find("Icon") != std::string_view::npos || starts("spr_pause") || starts("spr_select") ||
+      starts("spr_unlock") || starts("spr_begin") || starts("spr_start") || starts("spr_switch") ||
+      starts("spr_buyPower") || starts("spr_globalRank") || starts("spr_equiped") ||
+      starts("spr_leaderboards") || starts("spr_options");
+  return kNamed.count(n) > 0 || floorOrPlatform || backdrop || plate;
+}
+
+const std::set<std::string_view> kStillCut{"spr_normAttBottom",
+                                           "spr_coolAttTop",
+                                           "spr_coolAttBottom",
+                                           "spr_coolSuperSwipe",
+                                           "spr_spearHold",
+                                           "spr_spearRun",
+                                           "spr_spearFall",
+                                           "spr_spearAttTop",
+                                           "spr_spearAttBottom",
+                                           "spr_spearSuperSwipe",
+                                           "spr_spearSuperAir",
+                                           "spr_axeRun",
+                                           "spr_axeFall",
+                                           "spr_axeAttBottom",
+                                           "spr_purpleAttBottom",
+                                           "spr_medRun",
+                                           "spr_medAttTop",
+                                           "spr_medAttBottom",
+                                           "spr_medSuperSwipe",
+                                           "heavyHold",
+                                           "heavyFall",
+                                           "heavyRun",
+                                           "heavyAttBottom",
+                                           "wizardJump",
+                                           "wizardRun",
+                                           "wizardAttBottom",
+                                           "rockMonsterAttBottom2",
+                                           "volMonsterAttBottom2",
+                                           "minotaurRun",
+                                           "minotaurAttBottom",
+                                           "minotaurAttBottom2",
+                                           "lionAttBottom2",
+                                           "cyclopsAttBottom",
+                                           "cyclopsAttBottom2",
+                                           "beamHitUpPlayer",
+                                           "beamHitUpPlayerL",
+                                           "wizardBlast",
+                                           "arrow",
+                                           "arrowL",
+                                           "spr_coin",
+                                           "spr_heart"};
+
+// The first frame whose outermost pixels are not all clear, or -1.
+int firstCutFrame(SpriteId id, double ppu) {
+  const SpriteCatalog& catalog = SpriteCatalog::instance();
+  for (int f = 0; f < catalog.info(id).frames; ++f) {
+    const Image img = catalog.render(id, f, ppu);
+    for (int x = 0; x < img.width; ++x) {
+      if (img.at(x, 0)[3] || img.at(x, img.height - 1)[3]) return f;
+    }
+    for (int y = 0; y < img.height; ++y) {
+      if (img.at(0, y)[3] || img.at(img.width - 1, y)[3]) return f;
+    }
+  }
+  return -1;
+}
+
+class SpriteBorders : public ::testing::TestWithParam<int> {};
+constexpr int kSlices = 8;
+
+TEST_P(SpriteBorders, NoSpriteCutsItsOwnDrawing) {
+  const SpriteCatalog& catalog = SpriteCatalog::instance();
+  for (SpriteId id = GetParam(); id < catalog.count(); id += kSlices) {
+    const std::string& name = catalog.info(id).name;
+    if (meetsAnEdgeByDesign(name)) continue;
+    const int cut = firstCutFrame(id, 2.0);
+    if (kStillCut.count(name)) {
+      EXPECT_GE(cut, 0) << name << " no longer touches its border: take it off the list";
+    } else {
+      EXPECT_EQ(cut, -1) << name << " touches its border in frame " << cut;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, SpriteBorders, ::testing::Range(0, kSlices),
+                         test::numbered("slice"));
+
+}  // namespace
+}  // namespace hop::art
