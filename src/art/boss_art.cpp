@@ -22,6 +22,7 @@ struct Boss {
   Super super;
   bool twoFisted;     // both arms strike together
   double rest = 110;  // the weapon's angle when not striking (a long club rests on the shoulder)
+  double windUpShoulder = 172, windUpWeapon = 236;  // arm and weapon drawn back before a blow
 };
 
 Look stoneLook(Rgba rock, Rgba glow, Rgba crown) {
@@ -90,7 +91,7 @@ Boss minotaur() {
   l.outline = 1.5;
   Body b = bigBody(1.22, 6.4);
   b.headR = 8.2;
-  return {l, b, 23, 29, Super::axe, false};
+  return {l, b, 23, 29, Super::axe, false, 98};
 }
 
 Boss lion() {
@@ -127,12 +128,13 @@ Boss cyclops() {
   l.head = headCyclops;
   l.plainEye = false;
   l.weapon = weaponClub;
-  l.weaponLength = 28;
+  l.weaponLength = 25;
   l.torsoWidth = 1.6;
   l.outline = 1.3;
   Body b = bigBody(2.1, 5.4);
   b.headR = 9.2;
-  return {l, b, 23, 28, Super::doubleBlow, false, 168};
+  // The long club swings back low over the shoulder, not straight up.
+  return {l, b, 23, 28, Super::doubleBlow, false, 168, 104, 262};
 }
 
 Pose arms(Pose p, double lean, double near, double nearElbow, double weapon, double far,
@@ -150,11 +152,12 @@ Pose stance() {
 
 // A single blow: wound up just before `from`, through the front by `to`, then recovering.
 PoseSample swing(const Boss& b, double f, int n) {
-  const Pose g = stance();
+  Pose g = stance();
+  g.weapon = b.rest;
   const double from = b.strikeFrom, to = b.strikeTo;
   const double farUp = b.twoFisted ? 150 : 40;
   const std::array keys{Key{0, g},
-                        Key{from - 3, arms(g, -8, 172, 24, 236, farUp, 20)},
+                        Key{from - 3, arms(g, -8, b.windUpShoulder, 24, b.windUpWeapon, farUp, 20)},
                         Key{from, arms(g, 4, 128, 6, 150, b.twoFisted ? 120 : 40, 10)},
                         Key{from + 2, arms(g, 18, 70, 0, 70, b.twoFisted ? 70 : 30, 10)},
                         Key{to, arms(g, 24, 44, 4, 30, b.twoFisted ? 44 : 24, 10)},
@@ -197,7 +200,10 @@ void impact(Canvas& c, double frame, double at, double x, double size) {
   if (t < 0 || t >= 1) return;
   Path ring;
   const double width = 3 * (1 - t) + 0.6;
-  ring.ellipse({x, -1}, size * (0.4 + t), c.floorRadius(size * 0.16 * (1 + t), -1, width));
+  // The ring spreads until it meets the picture's side, then stays there.
+  const double side = c.keepInside({1e9, 0}, width / 2).x - x;
+  ring.ellipse({x, -1}, std::min(size * (0.4 + t), side),
+               c.floorRadius(size * 0.16 * (1 + t), -1, width));
   c.stroke(ring, width, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
 }
 

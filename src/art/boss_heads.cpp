@@ -78,7 +78,7 @@ void headCyclops(Canvas& c, const Look& look, double) {
 void headBull(Canvas& c, const Look& look, double) {
   const Material horn = material({238, 228, 200, 255});
   Path farHorn;
-  farHorn.moveTo({-3, -6}).quadTo({-10, -9}, {-8, -17}).quadTo({-5.5, -11}, {1, -8.6}).close();
+  farHorn.moveTo({-3, -6}).quadTo({-10, -9}, {-8, -15.6}).quadTo({-5.5, -11}, {1, -8.6}).close();
   c.part(farHorn, horn, look.outline, 0.8);
   Path snout;
   snout.roundRect(2, -2, 12.5, 6.5, 3.4);
@@ -90,7 +90,7 @@ void headBull(Canvas& c, const Look& look, double) {
   ring.circle({11, 4.6}, 2.2);
   c.stroke(ring, 0.9, Rgba{240, 200, 70, 255}, true);
   Path nearHorn;
-  nearHorn.moveTo({1, -7}).quadTo({12, -8}, {13, -17}).quadTo({8, -11}, {3, -4.6}).close();
+  nearHorn.moveTo({1, -7}).quadTo({12, -8}, {13.4, -15.6}).quadTo({8, -11}, {3, -4.6}).close();
   c.part(nearHorn, horn, look.outline, 0.8);
   Path eye;
   eye.circle({3.6, -3.2}, 1.1);

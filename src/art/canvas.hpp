@@ -69,6 +69,9 @@ class Canvas {
   // World units from the origin down to the picture's bottom edge (ignoring the transform), so
   // that marks on the floor can stay inside the sprite.
   double roomBelow() const { return img_.height / ppu_ - originY_ - 0.5 / ppu_; }
+  // `p` (in the sprite's own units, as roomBelow) moved the least way that keeps it `margin`
+  // inside the picture: trails and bursts flatten against the edge instead of being cut.
+  Vec keepInside(Vec p, double margin) const;
   // The vertical radius, at most `ry`, of a ring around `centreY` drawn `stroke` wide whose
   // lower edge stays inside the picture.
   double floorRadius(double ry, double centreY, double stroke = 0) const {
@@ -94,7 +97,7 @@ class Canvas {
 
   Image& img_;
   double ppu_;
-  double originY_;
+  double originX_, originY_;
   Affine t_;
   std::vector<Affine> stack_;
   Coverage clip_;

@@ -122,8 +122,9 @@ void drawSlashTrail(Canvas& c, const Look& look, const Body& body, double frame,
     const double taper = static_cast<double>(i) / kSteps;  // thin at the old end
     // The cut flies out past the blade at its newest end: it shows the swing's reach.
     const double reachOut = std::min(0.85, 18.0 / std::max(1.0, look.weaponLength));
-    outer.push_back(k.nearHand + (tip - k.nearHand) * (1.0 + reachOut * taper));
-    inner.push_back(k.nearHand + (tip - k.nearHand) * (0.95 - 0.3 * taper));
+    const double core = super ? 1.3 : 0.9;  // half the bright edge's width
+    outer.push_back(c.keepInside(k.nearHand + (tip - k.nearHand) * (1.0 + reachOut * taper), core));
+    inner.push_back(c.keepInside(k.nearHand + (tip - k.nearHand) * (0.95 - 0.3 * taper), core));
   }
   Path band;
   band.moveTo(outer.front());

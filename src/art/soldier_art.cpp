@@ -68,6 +68,7 @@ Look brute() {
   l.head = headBrute;
   l.weapon = weaponHammer;
   l.weaponLength = 22;
+  l.restRaise = 40;
   l.shield = nullptr;
   l.torsoMark = markMail;
   l.outline = 1.15;
@@ -149,6 +150,14 @@ void paintFighter(const SpriteDef& def, std::string_view prefix, const Look& loo
       commonPose(anim, static_cast<int>(f), n, ps);
     }
     if (relaxed) ps.pose = armsDown(ps.pose, anim == "Run" ? 18 * std::sin(f * 0.52) : 0);
+    // A long weapon is held upright off the swing; in the air the arm comes down to keep it
+    // in the picture.
+    if (anim != "AttBottom") {
+      ps.pose.weapon += look.restRaise;
+      if (anim != "Hold" && anim != "Run" && look.restRaise > 0) {
+        ps.pose.nearShoulder = std::min(ps.pose.nearShoulder, 50.0);
+      }
+    }
     return ps;
   };
   paintPosed(def, body, look, pose, frame, ppu, out);

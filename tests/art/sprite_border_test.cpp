@@ -1,8 +1,7 @@
 // No sprite cuts its own drawing: every frame of every sprite, rendered, leaves its outermost
 // pixels clear. Only art made to meet an edge may touch it: floor strips and platforms that
 // butt against each other, backdrop pieces standing on the floor or the field's edge, and
-// interface plates that fill their press area. The second list is art still cut today; it may
-// only shrink (a sprite fixed and left on it fails below).
+// interface plates that fill their press area.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -39,48 +38,6 @@ bool meetsAnEdgeByDesign(std::string_view n) {
   return kNamed.count(n) > 0 || floorOrPlatform || backdrop || plate;
 }
 
-const std::set<std::string_view> kStillCut{"spr_normAttBottom",
-                                           "spr_coolAttTop",
-                                           "spr_coolAttBottom",
-                                           "spr_coolSuperSwipe",
-                                           "spr_spearHold",
-                                           "spr_spearRun",
-                                           "spr_spearFall",
-                                           "spr_spearAttTop",
-                                           "spr_spearAttBottom",
-                                           "spr_spearSuperSwipe",
-                                           "spr_spearSuperAir",
-                                           "spr_axeRun",
-                                           "spr_axeFall",
-                                           "spr_axeAttBottom",
-                                           "spr_purpleAttBottom",
-                                           "spr_medRun",
-                                           "spr_medAttTop",
-                                           "spr_medAttBottom",
-                                           "spr_medSuperSwipe",
-                                           "heavyHold",
-                                           "heavyFall",
-                                           "heavyRun",
-                                           "heavyAttBottom",
-                                           "wizardJump",
-                                           "wizardRun",
-                                           "wizardAttBottom",
-                                           "rockMonsterAttBottom2",
-                                           "volMonsterAttBottom2",
-                                           "minotaurRun",
-                                           "minotaurAttBottom",
-                                           "minotaurAttBottom2",
-                                           "lionAttBottom2",
-                                           "cyclopsAttBottom",
-                                           "cyclopsAttBottom2",
-                                           "beamHitUpPlayer",
-                                           "beamHitUpPlayerL",
-                                           "wizardBlast",
-                                           "arrow",
-                                           "arrowL",
-                                           "spr_coin",
-                                           "spr_heart"};
-
 // The first frame whose outermost pixels are not all clear, or -1.
 int firstCutFrame(SpriteId id, double ppu) {
   const SpriteCatalog& catalog = SpriteCatalog::instance();
@@ -105,11 +62,7 @@ TEST_P(SpriteBorders, NoSpriteCutsItsOwnDrawing) {
     const std::string& name = catalog.info(id).name;
     if (meetsAnEdgeByDesign(name)) continue;
     const int cut = firstCutFrame(id, 2.0);
-    if (kStillCut.count(name)) {
-      EXPECT_GE(cut, 0) << name << " no longer touches its border: take it off the list";
-    } else {
-      EXPECT_EQ(cut, -1) << name << " touches its border in frame " << cut;
-    }
+    EXPECT_EQ(cut, -1) << name << " touches its border in frame " << cut;
   }
 }
 
