@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/contrast.hpp"
 #include "art/gallery.hpp"
 #include "art/loudness.hpp"
 #include "art/sound_levels.hpp"
@@ -105,6 +106,34 @@ int loudness() {
   return 0;
 }
 
+// Each fighter's main colour against each map's backdrop pieces where he stands before them.
+int contrast() {
+  struct Backdrop {
+    const char* map;
+    std::vector<const char*> pieces;
+  };
+  const Backdrop maps[] = {
+      {"Shoreline", {"spr_cliff1", "spr_cliff2", "spr_cliff3", "spr_cliff4", "spr_hills3"}},
+      {"Forest", {"spr_backgroundTrees", "spr_hills1"}},
+      {"Countryside", {"spr_house1", "spr_house2", "spr_house3", "spr_hills2"}},
+      {"City", {"spr_city1", "spr_city2", "spr_city3", "spr_city4", "spr_city5", "spr_backcity"}},
+      {"Volcano", {"spr_vol1", "spr_vol2", "spr_vol3", "spr_vol4", "spr_vol5"}}};
+  const char* fighters[] = {"spr_normHold", "enemyHold",    "heavyHold",      "wizardHold",
+                            "archerHold",   "minotaurHold", "volMonsterHold", "lionHold"};
+  constexpr double kStanding = 90;  // world units above a piece's foot a fighter covers
+  for (const Backdrop& m : maps) {
+    for (const char* piece : m.pieces) {
+      const double back = art::mainLuminance(piece, kStanding);
+      std::printf("%-12s %-20s L %.3f :", m.map, piece, back);
+      for (const char* f : fighters) {
+        std::printf(" %s %.2f", f, art::contrastRatio(art::mainLuminance(f), back));
+      }
+      std::printf("\n");
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int runArtTool(const Options& o) {
@@ -117,6 +146,8 @@ int runArtTool(const Options& o) {
       return soundWav(o);
     case Mode::loudness:
       return loudness();
+    case Mode::contrast:
+      return contrast();
     case Mode::lineup:
       return writePicture(art::bossLineup(kSheetPpu), o.outFile);
     default:

@@ -118,6 +118,8 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       o.mode = Mode::soundWav;
     } else if (a == "--loudness") {
       o.mode = Mode::loudness;
+    } else if (a == "--contrast") {
+      o.mode = Mode::contrast;
     } else if (a == "--gallery-lineup") {
       if (!value(o.outFile)) return "--gallery-lineup needs an output file";
       o.mode = Mode::lineup;
@@ -182,7 +184,7 @@ std::string usage() {
          "          [--draw none|soft] [--network on|off] [--board up|down]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
-         "  hoplite --gallery-lineup FILE.png\n"
+         "  hoplite --gallery-lineup FILE.png | --contrast\n"
          "  hoplite --sound-wav NAME FILE.wav | --loudness\n";
 }
 

@@ -18,6 +18,7 @@ enum class Mode {
   galleryAnim,
   soundWav,
   loudness,
+  contrast,
   lineup,
   help
 };
