@@ -23,6 +23,7 @@ struct Boss {
   bool twoFisted;     // both arms strike together
   double rest = 110;  // the weapon's angle when not striking (a long club rests on the shoulder)
   double windUpShoulder = 172, windUpWeapon = 236;  // arm and weapon drawn back before a blow
+  double back = 0;  // world units the figure stands back from its origin
 };
 
 Look stoneLook(Rgba rock, Rgba glow, Rgba crown) {
@@ -53,12 +54,14 @@ Body bigBody(double scale, double limbs) {
 }
 
 Boss rockMonster() {
-  return {stoneLook({158, 146, 128, 255}, {90, 230, 255, 255}, {96, 150, 72, 255}),
-          bigBody(2.0, 6.2),
-          20,
-          26,
-          Super::slam,
-          true};
+  Boss b{stoneLook({158, 146, 128, 255}, {90, 230, 255, 255}, {96, 150, 72, 255}),
+         bigBody(2.0, 6.2),
+         20,
+         26,
+         Super::slam,
+         true};
+  b.back = -7;
+  return b;
 }
 
 // The rock monster's rig, but its own figure: horned head, lava cracks, a boulder shoulder.
@@ -67,7 +70,9 @@ Boss volMonster() {
   l.head = headMagma;
   l.torsoMark = markLava;
   l.torsoWidth = 2.1;
-  return {l, bigBody(2.0, 6.2), 20, 26, Super::slam, true};
+  Boss b{l, bigBody(2.0, 6.2), 20, 26, Super::slam, true};
+  b.back = -6;
+  return b;
 }
 
 Boss minotaur() {
@@ -91,7 +96,9 @@ Boss minotaur() {
   l.outline = 1.5;
   Body b = bigBody(1.22, 6.4);
   b.headR = 8.2;
-  return {l, b, 23, 29, Super::axe, false, 98};
+  Boss boss{l, b, 23, 29, Super::axe, false, 98};
+  boss.back = -9;
+  return boss;
 }
 
 Boss lion() {
@@ -134,7 +141,9 @@ Boss cyclops() {
   Body b = bigBody(2.1, 5.4);
   b.headR = 9.2;
   // The long club swings back low over the shoulder, not straight up.
-  return {l, b, 23, 28, Super::doubleBlow, false, 168, 104, 262};
+  Boss boss{l, b, 23, 28, Super::doubleBlow, false, 168, 104, 262};
+  boss.back = -7;
+  return boss;
 }
 
 Pose arms(Pose p, double lean, double near, double nearElbow, double weapon, double far,
@@ -217,7 +226,7 @@ void paintBoss(const SpriteDef& def, std::string_view prefix, const Boss& b, int
     paintStandIn(def, frame, ppu, out);
     return;
   }
-  const PoseFn pose = [&](double f) {
+  const PoseFn posed = [&](double f) {
     if (anim == "AttBottom") return swing(b, f, n);
     if (anim == "AttBottom2") return superAttack(b, f, n);
     PoseSample s;
@@ -225,6 +234,12 @@ void paintBoss(const SpriteDef& def, std::string_view prefix, const Boss& b, int
     const Pose st = stance();
     s.pose = arms(s.pose, s.pose.lean * 0.6, st.nearShoulder, st.nearElbow, b.rest, st.farShoulder,
                   st.farElbow);
+    return s;
+  };
+  // The figure stands back in its box, so its back fills the box as its weapon arm does.
+  const PoseFn pose = [&](double f) {
+    PoseSample s = posed(f);
+    s.pose.hipX += b.back / b.body.scale;
     return s;
   };
   const PoseSample ps = pose(frame);

@@ -55,7 +55,7 @@ TEST(LoudnessMeter, ReadsSinesAtTheirKnownLevels) {
 TEST(LoudnessMeter, GatesLeaveOutSilenceAndQuietStretches) {
   const double alone = integratedLoudness(tone(997, 0.1, 2), kRate);
   std::vector<float> padded = tone(997, 0.1, 2);
-  append(padded, std::vector<float>(kRate * 4, 0.0f));
+  append(padded, std::vector<float>(std::size_t{kRate} * 4, 0.0f));
   EXPECT_NEAR(integratedLoudness(padded, kRate), alone, 0.5);
   std::vector<float> withQuiet = tone(997, 0.1, 2);
   append(withQuiet, tone(997, 0.1 * std::pow(10.0, -30 / 20.0), 4));
@@ -132,7 +132,7 @@ TEST(Mix, TracksSitAtTheEffectsLevelAndTheirLoopBodiesMeetAtOneLevel) {
     EXPECT_NEAR(integratedLoudness(s, kRate), kEffectLufs, 1.5) << name;
     const std::size_t body = music.loopStart(id, kRate);
     ASSERT_GT(body, 0u) << name << " has no intro";
-    ASSERT_LT(body + 2 * kRate, s.size()) << name;
+    ASSERT_LT(body + std::size_t{2} * kRate, s.size()) << name;
     const std::span<const float> all(s);
     const double start = integratedLoudness(all.subspan(body, kRate), kRate);
     const double end = integratedLoudness(all.subspan(s.size() - kRate), kRate);

@@ -4,6 +4,7 @@
 // interface plates that fill their press area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -68,6 +69,42 @@ TEST_P(SpriteBorders, NoSpriteCutsItsOwnDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(Slices, SpriteBorders, ::testing::Range(0, kSlices),
                          test::numbered("slice"));
+
+// Where the opaque pixels of a frame reach, in world units from the origin.
+Box drawnExtent(SpriteId id, int frame, double ppu) {
+  const SpriteCatalog& catalog = SpriteCatalog::instance();
+  const SpriteInfo& s = catalog.info(id);
+  const Image img = catalog.render(id, frame, ppu);
+  int x0 = img.width, x1 = -1, y0 = img.height, y1 = -1;
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      if (img.at(x, y)[3] > 128) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    }
+  }
+  return {x0 / ppu - s.originX, y0 / ppu - s.originY, (x1 + 1) / ppu - s.originX,
+          (y1 + 1) / ppu - s.originY};
+}
+
+// A boss's box is where its rules act; its figure fills that box across and up, so what a
+// player sees is what can be struck.
+TEST(BossDrawings, FillTheirCollisionBoxesBothWays) {
+  constexpr double kSlack = 8;  // world units a figure may fall short of a side
+  const SpriteCatalog& catalog = SpriteCatalog::instance();
+  for (const char* boss : {"rockMonster", "volMonster", "minotaur", "lion", "cyclops"}) {
+    for (const char* anim : {"Hold", "Run", "Jump", "Fall"}) {
+      const std::string name = std::string(boss) + anim;
+      const SpriteId id = catalog.find(name);
+      ASSERT_NE(id, kNoSprite) << name;
+      const Box box = catalog.info(id).box;
+      const Box drawn = drawnExtent(id, 0, 2.0);
+      EXPECT_LE(drawn.left, box.left + kSlack) << name << " leaves its box's back empty";
+      EXPECT_GE(drawn.right, box.right - kSlack) << name << " leaves its box's front empty";
+      EXPECT_LE(drawn.top, box.top + kSlack) << name << " is shorter than its box";
+    }
+  }
+}
 
 }  // namespace
 }  // namespace hop::art
