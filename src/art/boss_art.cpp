@@ -23,7 +23,8 @@ struct Boss {
   bool twoFisted;     // both arms strike together
   double rest = 110;  // the weapon's angle when not striking (a long club rests on the shoulder)
   double windUpShoulder = 172, windUpWeapon = 236;  // arm and weapon drawn back before a blow
-  double back = 0;  // world units the figure stands back from its origin
+  double back = 0;   // world units the figure stands back from its origin
+  double hunch = 0;  // degrees the torso leans in and the head drops, a predator's stance
 };
 
 Look stoneLook(Rgba rock, Rgba glow, Rgba crown) {
@@ -118,7 +119,9 @@ Boss lion() {
   l.torsoWidth = 1.5;
   l.outline = 1.25;
   Body b = bigBody(2.0, 5.0);
-  return {l, b, 23, 29, Super::pounce, true};
+  Boss boss{l, b, 23, 29, Super::pounce, true};
+  boss.hunch = 12;
+  return boss;
 }
 
 Boss cyclops() {
@@ -240,6 +243,8 @@ void paintBoss(const SpriteDef& def, std::string_view prefix, const Boss& b, int
   const PoseFn pose = [&](double f) {
     PoseSample s = posed(f);
     s.pose.hipX += b.back / b.body.scale;
+    s.pose.lean += b.hunch;
+    s.pose.head -= b.hunch;
     return s;
   };
   const PoseSample ps = pose(frame);
