@@ -128,6 +128,13 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       }
       o.iconSize = static_cast<int>(size);
       o.mode = Mode::appIcon;
+    } else if (a == "--loudness") {
+      o.mode = Mode::loudness;
+    } else if (a == "--contrast") {
+      o.mode = Mode::contrast;
+    } else if (a == "--gallery-lineup") {
+      if (!value(o.outFile)) return "--gallery-lineup needs an output file";
+      o.mode = Mode::lineup;
     } else if (a == "--save-dir") {
       if (!value(o.saveDir) || o.saveDir.empty()) return "--save-dir needs a folder";
     } else if (a == "--seed") {
@@ -196,7 +203,8 @@ std::string usage() {
          "          [--draw none|soft] [--network on|off] [--board up|down]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
-         "  hoplite --sound-wav NAME FILE.wav\n"
+         "  hoplite --gallery-lineup FILE.png | --contrast\n"
+         "  hoplite --sound-wav NAME FILE.wav | --loudness\n"
          "  hoplite --app-icon SIZE FILE.png\n";
 }
 

@@ -10,7 +10,19 @@
 
 namespace hop::app {
 
-enum class Mode { desktop, headless, catalog, gallery, galleryAnim, soundWav, appIcon, help };
+enum class Mode {
+  desktop,
+  headless,
+  catalog,
+  gallery,
+  galleryAnim,
+  soundWav,
+  loudness,
+  contrast,
+  lineup,
+  appIcon,
+  help
+};
 
 struct Screenshot {
   std::uint64_t frame = 0;

@@ -1,5 +1,6 @@
 // Scenery behind the field: hills and volcanoes, sea cliffs, forest, farmhouses, city blocks
 // and clouds. Distant layers are paler so the fighters stand out.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -54,14 +55,19 @@ void hills(Canvas& c, const SpriteDef& def) {
                   {10, -peak - 2},
                   {40, -peak + 4},
                   {w - 4, 2}});
-    c.part(cone, material(hazed({110, 84, 80, 255}, 0.3)), 1.0, 5);
+    c.part(cone, material(hazed({130, 104, 100, 255}, 0.6)), 1.0, 5);
     Path lava;
     lava.moveTo({-20, -peak + 4}).quadTo({-30, -peak * 0.5}, {-50, -peak * 0.1});
     lava.moveTo({22, -peak + 3}).quadTo({30, -peak * 0.6}, {60, -peak * 0.2});
     c.stroke(lava, 3.0, Rgba{255, 120, 40, 255});
     Path smoke;
     ArtRandom r(seed);
-    for (int i = 0; i < 4; ++i) smoke.circle({r.range(-20, 20), -peak - 8 - i * 7.0}, 9 + i * 2.0);
+    // A plume rising from the crater, its top rounded off inside the picture.
+    for (int i = 0; i < 4; ++i) {
+      const double radius = 6.5 + i * 1.5,
+                   y = std::max(-peak + 2 - i * 6.0, -def.height + radius + 2);
+      smoke.circle({r.range(-20, 20), y}, radius);
+    }
     c.fill(smoke, withAlpha({120, 110, 110, 255}, 0.6));
     return;
   }
@@ -87,39 +93,50 @@ void hills(Canvas& c, const SpriteDef& def) {
 void seaCliff(Canvas& c, const SpriteDef& def) {
   const double w = 0.5 * def.width, h = def.height;
   ArtRandom r(seedOf(def.name));
+  const Vec shoulder{-w + 20, -h * r.range(0.5, 0.7)};
+  const Vec crownLeft{-w * 0.4, -h + r.range(0, 20)};
+  const Vec crownRight{w * 0.1, -h + r.range(5, 25)};
+  const Vec ledge{w * 0.55, -h * r.range(0.7, 0.85)};
   Path rock;
-  rock.moveTo({-w + 6, 2});
-  rock.lineTo({-w + 20, -h * r.range(0.5, 0.7)});
-  rock.lineTo({-w * 0.4, -h + r.range(0, 20)});
-  rock.lineTo({w * 0.1, -h + r.range(5, 25)});
-  rock.lineTo({w * 0.55, -h * r.range(0.7, 0.85)});
+  rock.moveTo({-w + 6, 2}).lineTo(shoulder).lineTo(crownLeft).lineTo(crownRight).lineTo(ledge);
   rock.lineTo({w - 8, 2}).close();
-  c.part(rock, material(hazed({196, 170, 130, 255}, 0.2)), 1.0, 6);
+  // Pale, cool sandstone: the bronze and red fighters in front of it stand out.
+  c.part(rock, material(hazed({222, 206, 176, 255}, 0.4)), 1.0, 6);
+  c.push();
+  c.clipTo(rock);  // strata and turf stay inside the outline
   Path strata;
   for (double y = -h * 0.25; y > -h * 0.85; y -= h * 0.18) {
-    strata.moveTo({-w * 0.6, y}).quadTo({0, y - 6}, {w * 0.6, y + 4});
+    strata.moveTo({-w, y}).quadTo({0, y - 6}, {w, y + 4});
   }
-  c.stroke(strata, 1.2, hazed({150, 120, 90, 255}, 0.2));
+  c.stroke(strata, 1.2, hazed({160, 140, 116, 255}, 0.35));
+  // Turf lying on the crown, between its two top corners, draping a little over the edge.
+  const Vec dip{0, 3.5};
   Path grass;
-  grass.moveTo({-w * 0.42, -h + 8}).quadTo({-w * 0.1, -h - 6}, {w * 0.12, -h + 12});
-  c.stroke(grass, 5, hazed({96, 160, 70, 255}, 0.2));
+  grass.moveTo(crownLeft + Vec{-2, -2}).lineTo(crownRight + Vec{2, -2});
+  grass.lineTo(crownRight + dip * 1.6)
+      .quadTo((crownLeft + crownRight) * 0.5 + dip * 2.4, crownLeft + dip * 1.6);
+  grass.close();
+  c.fill(grass, hazed({96, 160, 70, 255}, 0.3));
+  c.clearClip();
+  c.pop();
 }
 
 void forest(Canvas& c, const SpriteDef& def) {
   const double w = 0.5 * def.width, h = def.height;
   ArtRandom r(seedOf(def.name));
   for (int layer = 0; layer < 2; ++layer) {
-    for (double x = -w + 20 + layer * 30; x < w - 10; x += r.range(50, 80)) {
+    // Whole trees only: the tile ends in crowns, not in the picture's edge.
+    for (double x = -w + 46 + layer * 30; x < w - 46; x += r.range(50, 80)) {
       const double th = h * r.range(0.7, 1.0) - layer * 30;
       Path trunk;
       trunk.rect(x - 5, -th * 0.45, x + 5, 2);
-      c.part(trunk, material(hazed({110, 76, 50, 255}, 0.5 - layer * 0.15)), 0.9, 2);
+      c.part(trunk, material(hazed({110, 76, 50, 255}, 0.75 - layer * 0.1)), 0.9, 2);
       Path crown;
       crown.circle({x, -th * 0.6}, 26)
           .circle({x - 18, -th * 0.45}, 18)
           .circle({x + 18, -th * 0.48}, 19);
       crown.circle({x, -th * 0.85}, 20);
-      c.part(crown, material(hazed({56, 130, 60, 255}, 0.5 - layer * 0.15)), 1.0, 5);
+      c.part(crown, material(hazed({56, 130, 60, 255}, 0.78 - layer * 0.1)), 1.0, 5);
     }
   }
 }

@@ -20,7 +20,11 @@ struct Boss {
   Body body;
   double strikeFrom, strikeTo;  // the swing's striking frames
   Super super;
-  bool twoFisted;  // both arms strike together
+  bool twoFisted;     // both arms strike together
+  double rest = 110;  // the weapon's angle when not striking (a long club rests on the shoulder)
+  double windUpShoulder = 172, windUpWeapon = 236;  // arm and weapon drawn back before a blow
+  double back = 0;   // world units the figure stands back from its origin
+  double hunch = 0;  // degrees the torso leans in and the head drops, a predator's stance
 };
 
 Look stoneLook(Rgba rock, Rgba glow, Rgba crown) {
@@ -51,44 +55,51 @@ Body bigBody(double scale, double limbs) {
 }
 
 Boss rockMonster() {
-  return {stoneLook({158, 146, 128, 255}, {90, 230, 255, 255}, {96, 150, 72, 255}),
-          bigBody(2.0, 6.2),
-          20,
-          26,
-          Super::slam,
-          true};
+  Boss b{stoneLook({158, 146, 128, 255}, {90, 230, 255, 255}, {96, 150, 72, 255}),
+         bigBody(2.0, 6.2),
+         20,
+         26,
+         Super::slam,
+         true};
+  b.back = -7;
+  return b;
 }
 
+// The rock monster's rig, but its own figure: horned head, lava cracks, a boulder shoulder.
 Boss volMonster() {
-  return {stoneLook({76, 62, 64, 255}, {255, 128, 40, 255}, {255, 150, 50, 255}),
-          bigBody(2.0, 6.2),
-          20,
-          26,
-          Super::slam,
-          true};
+  Look l = stoneLook({76, 62, 64, 255}, {255, 128, 40, 255}, {255, 150, 50, 255});
+  l.head = headMagma;
+  l.torsoMark = markLava;
+  l.torsoWidth = 2.1;
+  Boss b{l, bigBody(2.0, 6.2), 20, 26, Super::slam, true};
+  b.back = -6;
+  return b;
 }
 
 Boss minotaur() {
   Look l;
-  l.skin = {128, 82, 54, 255};
-  l.legs = {96, 62, 42, 255};
-  l.armour = {128, 82, 54, 255};
-  l.tunic = {66, 54, 56, 255};
-  l.trim = {150, 150, 160, 255};
-  l.boots = {46, 38, 36, 255};
-  l.metal = {170, 176, 188, 255};
+  // Dark oxblood hide and iron, so the boss reads by weight beside the bronze soldiers.
+  l.skin = {104, 58, 40, 255};
+  l.legs = {78, 46, 34, 255};
+  l.armour = {104, 58, 40, 255};
+  l.tunic = {92, 26, 30, 255};
+  l.trim = {196, 150, 60, 255};
+  l.boots = {40, 30, 30, 255};
+  l.metal = {150, 158, 172, 255};
   l.capeOn = false;
   l.greaves = false;
   l.head = headBull;
   l.plainEye = false;
   l.weapon = weaponGreatAxe;
-  l.weaponLength = 24;
+  l.weaponLength = 26;
   l.torsoMark = markFur;
-  l.torsoWidth = 1.75;
-  l.outline = 1.2;
-  Body b = bigBody(1.22, 5.2);
-  b.headR = 8.6;
-  return {l, b, 23, 29, Super::axe, false};
+  l.torsoWidth = 2.2;
+  l.outline = 1.5;
+  Body b = bigBody(1.22, 6.4);
+  b.headR = 8.2;
+  Boss boss{l, b, 23, 29, Super::axe, false, 98};
+  boss.back = -9;
+  return boss;
 }
 
 Boss lion() {
@@ -97,7 +108,7 @@ Boss lion() {
   l.legs = {214, 152, 64, 255};
   l.armour = {204, 144, 62, 255};
   l.tunic = {172, 40, 40, 255};
-  l.crest = {160, 84, 36, 255};
+  l.crest = {122, 54, 26, 255};  // a dark mane
   l.boots = {196, 136, 60, 255};
   l.capeOn = true;
   l.cape = {172, 40, 40, 255};
@@ -108,7 +119,9 @@ Boss lion() {
   l.torsoWidth = 1.5;
   l.outline = 1.25;
   Body b = bigBody(2.0, 5.0);
-  return {l, b, 23, 29, Super::pounce, true};
+  Boss boss{l, b, 23, 29, Super::pounce, true};
+  boss.hunch = 12;
+  return boss;
 }
 
 Boss cyclops() {
@@ -125,12 +138,15 @@ Boss cyclops() {
   l.head = headCyclops;
   l.plainEye = false;
   l.weapon = weaponClub;
-  l.weaponLength = 28;
+  l.weaponLength = 25;
   l.torsoWidth = 1.6;
   l.outline = 1.3;
   Body b = bigBody(2.1, 5.4);
   b.headR = 9.2;
-  return {l, b, 23, 28, Super::doubleBlow, false};
+  // The long club swings back low over the shoulder, not straight up.
+  Boss boss{l, b, 23, 28, Super::doubleBlow, false, 168, 104, 262};
+  boss.back = -7;
+  return boss;
 }
 
 Pose arms(Pose p, double lean, double near, double nearElbow, double weapon, double far,
@@ -148,11 +164,12 @@ Pose stance() {
 
 // A single blow: wound up just before `from`, through the front by `to`, then recovering.
 PoseSample swing(const Boss& b, double f, int n) {
-  const Pose g = stance();
+  Pose g = stance();
+  g.weapon = b.rest;
   const double from = b.strikeFrom, to = b.strikeTo;
   const double farUp = b.twoFisted ? 150 : 40;
   const std::array keys{Key{0, g},
-                        Key{from - 3, arms(g, -8, 172, 24, 236, farUp, 20)},
+                        Key{from - 3, arms(g, -8, b.windUpShoulder, 24, b.windUpWeapon, farUp, 20)},
                         Key{from, arms(g, 4, 128, 6, 150, b.twoFisted ? 120 : 40, 10)},
                         Key{from + 2, arms(g, 18, 70, 0, 70, b.twoFisted ? 70 : 30, 10)},
                         Key{to, arms(g, 24, 44, 4, 30, b.twoFisted ? 44 : 24, 10)},
@@ -194,8 +211,12 @@ void impact(Canvas& c, double frame, double at, double x, double size) {
   const double t = (frame - at) / 8.0;
   if (t < 0 || t >= 1) return;
   Path ring;
-  ring.ellipse({x, -1}, size * (0.4 + t), size * 0.16 * (1 + t));
-  c.stroke(ring, 3 * (1 - t) + 0.6, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
+  const double width = 3 * (1 - t) + 0.6;
+  // The ring spreads until it meets the picture's side, then stays there.
+  const double side = c.keepInside({1e9, 0}, width / 2).x - x;
+  ring.ellipse({x, -1}, std::min(size * (0.4 + t), side),
+               c.floorRadius(size * 0.16 * (1 + t), -1, width));
+  c.stroke(ring, width, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
 }
 
 void paintBoss(const SpriteDef& def, std::string_view prefix, const Boss& b, int frame, double ppu,
@@ -208,14 +229,22 @@ void paintBoss(const SpriteDef& def, std::string_view prefix, const Boss& b, int
     paintStandIn(def, frame, ppu, out);
     return;
   }
-  const PoseFn pose = [&](double f) {
+  const PoseFn posed = [&](double f) {
     if (anim == "AttBottom") return swing(b, f, n);
     if (anim == "AttBottom2") return superAttack(b, f, n);
     PoseSample s;
     commonPose(anim, static_cast<int>(f), n, s);
     const Pose st = stance();
-    s.pose = arms(s.pose, s.pose.lean * 0.6, st.nearShoulder, st.nearElbow, st.weapon,
-                  st.farShoulder, st.farElbow);
+    s.pose = arms(s.pose, s.pose.lean * 0.6, st.nearShoulder, st.nearElbow, b.rest, st.farShoulder,
+                  st.farElbow);
+    return s;
+  };
+  // The figure stands back in its box, so its back fills the box as its weapon arm does.
+  const PoseFn pose = [&](double f) {
+    PoseSample s = posed(f);
+    s.pose.hipX += b.back / b.body.scale;
+    s.pose.lean += b.hunch;
+    s.pose.head -= b.hunch;
     return s;
   };
   const PoseSample ps = pose(frame);

@@ -25,6 +25,32 @@ void headGolem(Canvas& c, const Look& look, double) {
   }
 }
 
+// The volcano monster: a jagged crown of rock horns, a split brow and a mouth of lava.
+void headMagma(Canvas& c, const Look& look, double) {
+  const Material rock = material(look.skin);
+  Path horns;
+  horns.polygon({{-6, -6}, {-9.5, -15}, {-2.5, -8.6}});
+  horns.polygon({{1, -9}, {2.4, -17.5}, {6.5, -7.6}});
+  c.part(horns, material(darker(look.skin, 0.2)), look.outline, 1.0);
+  Path head;
+  head.polygon(
+      {{-8, 5}, {-9.4, -4}, {-4, -9.4}, {4, -9.6}, {9.6, -4}, {10, 3}, {6, 8.4}, {-2, 8.6}});
+  c.part(head, rock, look.outline, 2.4);
+  Path mouth;
+  mouth.moveTo({2, 4.6}).lineTo({4.4, 3.4}).lineTo({6.4, 4.8}).lineTo({9, 3.6});
+  c.stroke(mouth, 2.2, withAlpha(look.emblem, 0.6));
+  c.stroke(mouth, 0.9, mix(look.emblem, Rgba{255, 250, 200, 255}, 0.5));
+  Path brow;
+  brow.polygon({{0, -4.6}, {10.2, -2.4}, {9.8, -0.6}, {0.4, -2.2}});
+  c.part(brow, material(darker(look.skin, 0.3)), look.outline * 0.8, 0.6);
+  Path eye;
+  eye.polygon({{3.6, -0.6}, {7.8, 0.2}, {4.2, 1.6}});
+  c.fill(eye, look.emblem);
+  Path glow;
+  glow.circle({5.6, 0.4}, 3.6);
+  c.fill(glow, withAlpha(look.emblem, 0.3));
+}
+
 void headCyclops(Canvas& c, const Look& look, double) {
   Path hair;
   hair.moveTo({-8, 2}).quadTo({-10, -8}, {-2, -9.6}).quadTo({4, -10.4}, {7, -7});
@@ -52,7 +78,7 @@ void headCyclops(Canvas& c, const Look& look, double) {
 void headBull(Canvas& c, const Look& look, double) {
   const Material horn = material({238, 228, 200, 255});
   Path farHorn;
-  farHorn.moveTo({-3, -6}).quadTo({-10, -9}, {-8, -17}).quadTo({-5.5, -11}, {1, -8.6}).close();
+  farHorn.moveTo({-3, -6}).quadTo({-10, -9}, {-8, -15.6}).quadTo({-5.5, -11}, {1, -8.6}).close();
   c.part(farHorn, horn, look.outline, 0.8);
   Path snout;
   snout.roundRect(2, -2, 12.5, 6.5, 3.4);
@@ -64,7 +90,7 @@ void headBull(Canvas& c, const Look& look, double) {
   ring.circle({11, 4.6}, 2.2);
   c.stroke(ring, 0.9, Rgba{240, 200, 70, 255}, true);
   Path nearHorn;
-  nearHorn.moveTo({1, -7}).quadTo({12, -8}, {13, -17}).quadTo({8, -11}, {3, -4.6}).close();
+  nearHorn.moveTo({1, -7}).quadTo({12, -8}, {13.4, -15.6}).quadTo({8, -11}, {3, -4.6}).close();
   c.part(nearHorn, horn, look.outline, 0.8);
   Path eye;
   eye.circle({3.6, -3.2}, 1.1);
@@ -98,12 +124,22 @@ void headLion(Canvas& c, const Look& look, double) {
   Path nose;
   nose.polygon({{9.6, 0.4}, {11.4, 0.6}, {10.4, 2.0}});
   c.fill(nose, Rgba{70, 40, 36, 255});
-  Path eye;
-  eye.ellipse({5.0, -2.4}, 1.0, 1.3);
-  c.fill(eye, Rgba{40, 30, 20, 255});
+  Path snarl;  // an open mouth under the muzzle
+  snarl.polygon({{5.2, 4.4}, {10.6, 3.6}, {9.6, 7.4}, {6.4, 7.2}});
+  c.part(snarl, material({110, 30, 34, 255}), look.outline * 0.8, 0.4);
   Path fang;
-  fang.polygon({{7.4, 4.6}, {8.2, 7.2}, {9.0, 4.6}});
+  fang.polygon({{6.2, 4.4}, {6.9, 6.8}, {7.6, 4.3}});
+  fang.polygon({{8.8, 4.0}, {9.4, 6.4}, {10.0, 3.9}});
   c.fill(fang, Rgba{252, 250, 240, 255});
+  Path eye;  // narrowed, yellow, under a heavy frown
+  eye.polygon({{3.4, -2.2}, {6.8, -3.0}, {6.2, -1.2}, {3.8, -1.3}});
+  c.fill(eye, Rgba{250, 210, 60, 255});
+  Path pupil;
+  pupil.circle({5.4, -2.0}, 0.55);
+  c.fill(pupil, Rgba{30, 20, 16, 255});
+  Path brow;
+  brow.moveTo({2.4, -4.8}).lineTo({7.6, -2.8});
+  c.stroke(brow, 1.5, darker(look.crest, 0.45));
   Path ear;
   ear.circle({-2.4, -7.0}, 2.2);
   c.part(ear, material(look.skin), look.outline * 0.8, 0.6);
@@ -115,6 +151,20 @@ void markCracks(Canvas& c, const Look& look, double) {
   cracks.moveTo({3.6, -15}).lineTo({2, -10}).lineTo({4.4, -6});
   c.stroke(cracks, 2.2, withAlpha(look.emblem, 0.55));
   c.stroke(cracks, 0.8, mix(look.emblem, Rgba{255, 255, 230, 255}, 0.5));
+}
+
+// Glowing cracks of lava down the chest, and a boulder on the shoulder.
+void markLava(Canvas& c, const Look& look, double size) {
+  Path boulder;
+  boulder.polygon({{-7, -15}, {-5, -21.5}, {2, -23.5}, {7.5, -20}, {8, -14.5}, {1, -12.5}});
+  c.part(boulder, material(darker(look.skin, 0.12)), look.outline, 1.6);
+  Path cracks;
+  cracks.moveTo({-4, -12}).lineTo({-1.5, -8.5}).lineTo({-4, -5}).lineTo({-1, -1});
+  cracks.moveTo({4, -11}).lineTo({1.6, -7}).lineTo({4.6, -3.6}).lineTo({3, 0});
+  cracks.moveTo({-1.5, -8.5}).lineTo({1.6, -7});
+  c.stroke(cracks, 2.6, withAlpha(look.emblem, 0.5));
+  c.stroke(cracks, 1.0, mix(look.emblem, Rgba{255, 240, 160, 255}, 0.6));
+  (void)size;
 }
 
 void markFur(Canvas& c, const Look& look, double) {

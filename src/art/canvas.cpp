@@ -44,7 +44,20 @@ bool mitre(Vec n1, Vec n2, double hw, Vec& out) {
 }  // namespace
 
 Canvas::Canvas(Image& img, double ppu, double originX, double originY)
-    : img_(img), ppu_(ppu), t_{ppu, 0, 0, ppu, originX * ppu, originY * ppu} {}
+    : img_(img), ppu_(ppu), originX_(originX), originY_(originY), t_{ppu,
+                                                                     0,
+                                                                     0,
+                                                                     ppu,
+                                                                     originX * ppu,
+                                                                     originY * ppu} {}
+
+Vec Canvas::keepInside(Vec p, double margin) const {
+  const double edge = margin + 1.5 / ppu_;
+  const double right = img_.width / ppu_ - originX_ - edge, bottom = roomBelow() - edge;
+  const double left = -originX_ + edge, top = -originY_ + edge;
+  return {std::clamp(p.x, left, std::max(left, right)),
+          std::clamp(p.y, top, std::max(top, bottom))};
+}
 
 void Canvas::push() {
   stack_.push_back(t_);

@@ -66,6 +66,18 @@ class Canvas {
   Vec toPixels(Vec p) const { return t_.apply(p); }
   double ppu() const { return ppu_; }
   double lineScale() const;  // how much the current transform scales lengths
+  // World units from the origin down to the picture's bottom edge (ignoring the transform), so
+  // that marks on the floor can stay inside the sprite.
+  double roomBelow() const { return img_.height / ppu_ - originY_ - 0.5 / ppu_; }
+  // `p` (in the sprite's own units, as roomBelow) moved the least way that keeps it `margin`
+  // inside the picture: trails and bursts flatten against the edge instead of being cut.
+  Vec keepInside(Vec p, double margin) const;
+  // The vertical radius, at most `ry`, of a ring around `centreY` drawn `stroke` wide whose
+  // lower edge stays inside the picture.
+  double floorRadius(double ry, double centreY, double stroke = 0) const {
+    const double room = roomBelow() - centreY - stroke / 2 - 1.0 / ppu_;
+    return room < ry ? (room > 0.5 ? room : 0.5) : ry;
+  }
 
   void fill(const Path& path, Rgba color);
   // Round joins and caps; open contours stay open, closed ones are stroked all round.
@@ -85,6 +97,7 @@ class Canvas {
 
   Image& img_;
   double ppu_;
+  double originX_, originY_;
   Affine t_;
   std::vector<Affine> stack_;
   Coverage clip_;

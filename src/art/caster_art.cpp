@@ -79,7 +79,7 @@ PoseSample wizardCast(double f, int n) {
   raise.nearShoulder = 160, raise.nearElbow = 16, raise.weapon = 182, raise.lean = -6;
   raise.farShoulder = 120, raise.farElbow = 20;
   Pose thrust = g;
-  thrust.nearShoulder = 92, thrust.nearElbow = 4, thrust.weapon = 112, thrust.lean = 10;
+  thrust.nearShoulder = 92, thrust.nearElbow = 4, thrust.weapon = 128, thrust.lean = 10;
   thrust.farShoulder = 60, thrust.farElbow = 40;
   const std::array keys{Key{0, g},       Key{10, raise},  Key{26, raise},
                         Key{31, thrust}, Key{57, thrust}, Key{static_cast<double>(n - 2), g}};
@@ -114,15 +114,16 @@ PoseSample archerDraw(double f, int n) {
 void drawMagicCircle(Canvas& c, double strength, int frame) {
   if (strength <= 0.05) return;
   Path ring;
-  ring.ellipse({0, 0}, 26, 6);
+  const double ry = c.floorRadius(6, 0, 1.6);
+  ring.ellipse({0, 0}, 26, ry);
   c.stroke(ring, 1.6, withAlpha(kMagic, 0.8 * strength), true);
   Path inner;
-  inner.ellipse({0, 0}, 19, 4.2);
+  inner.ellipse({0, 0}, 19, ry * 0.7);
   c.fill(inner, withAlpha(kMagic, 0.18 * strength));
   for (int i = 0; i < 6; ++i) {
     const double a = (i * 60 + frame * 9) * 3.14159265 / 180;
     Path rune;
-    rune.circle({22.5 * std::cos(a), 5.2 * std::sin(a)}, 1.3);
+    rune.circle({22.5 * std::cos(a), ry * 0.6 * std::sin(a)}, std::min(1.3, ry * 0.4));
     c.fill(rune, withAlpha({255, 220, 250, 255}, strength));
   }
 }
@@ -153,7 +154,7 @@ void paintWizard(const SpriteDef& def, int frame, double ppu, Image& out) {
     if (anim == "AttBottom") return wizardCast(f, n);
     PoseSample s;
     commonPose(anim, static_cast<int>(f), n, s);
-    s.pose = staffArms(s.pose, anim == "Run" ? 30 : 0);
+    s.pose = staffArms(s.pose, anim == "Run" ? 18 : 0);
     s.pose.glow = 0;
     return s;
   };
@@ -162,7 +163,9 @@ void paintWizard(const SpriteDef& def, int frame, double ppu, Image& out) {
     Canvas c(out, ppu, def.originX, def.originY);
     drawMagicCircle(c, ps.pose.glow, frame);
   }
-  paintPosed(def, Body{}, wizard(), pose, frame, ppu, out);
+  Look look = wizard();
+  if (anim == "Jump" || anim == "Fall") look.robe -= 5;  // tucked legs: the hem clears the edge
+  paintPosed(def, Body{}, look, pose, frame, ppu, out);
   if (ps.pose.glow > 0.1) {
     Canvas c(out, ppu, def.originX, def.originY);
     const Skeleton k = solve(Body{}, ps.pose, true);

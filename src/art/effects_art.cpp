@@ -40,6 +40,7 @@ void paintSpark(const SpriteDef& def, int frame, double ppu, Image& out) {
   const bool player = def.name.find("Player") != std::string_view::npos;
   const bool down = def.name.find("Down") != std::string_view::npos;
   if (endsWith(def.name, "L")) c.scale(-1, 1);
+  if (player) c.scale(0.84, 0.84);  // its picture is smaller than the enemies' sparks
   const Rgba ray = player ? Rgba{255, 90, 60, 255} : Rgba{255, 230, 120, 255};
   drawBurst(c, {0, 0}, player ? 22 : 26, t, kWhite, ray, seedOf(def.name), down ? 9 : 7);
   const double fade = 1 - t;
@@ -95,9 +96,9 @@ void paintWizardBlast(const SpriteDef& def, int frame, double ppu, Image& out) {
   core.close();
   c.fill(core, withAlpha({255, 230, 255, 255}, fade));
   Path ring;
-  ring.ellipse({0, -1}, 8 + 14 * t, 2.5 + 3 * t);
+  ring.ellipse({0, -1}, 8 + 14 * t, c.floorRadius(2.5 + 3 * t, -1, 2.2 * fade + 0.4));
   c.stroke(ring, 2.2 * fade + 0.4, withAlpha(kMagic, fade), true);
-  drawBurst(c, {0, -4}, 14, t, kWhite, kMagic, 31u, 6);
+  drawBurst(c, {0, -8}, 14, t, kWhite, kMagic, 31u, 6);
 }
 
 // A boulder crashing down and breaking apart.
@@ -148,6 +149,7 @@ void paintShockWave(const SpriteDef& def, int frame, double ppu, Image& out) {
 
 void paintArrow(const SpriteDef& def, int frame, double ppu, Image& out) {
   Canvas c = canvasFor(def, ppu, out);
+  c.scale(0.93, 0.93);  // tip and fletching clear of the picture's ends
   Path shaft;
   shaft.moveTo({-15, 0}).lineTo({12, 0});
   c.stroke(shaft, 2.4, c.outlineColor);
@@ -164,6 +166,8 @@ void paintArrow(const SpriteDef& def, int frame, double ppu, Image& out) {
 // The spinning coin: the face narrows and widens as it turns.
 void paintCoin(const SpriteDef& def, int frame, double ppu, Image& out) {
   Canvas c = canvasFor(def, ppu, out);
+  c.scale(0.8, 0.8);  // the rim's outline inside the picture
+  c.translate(-0.5, 0);
   const double turn = std::cos(std::numbers::pi * frame / def.frames);
   const double rx = std::max(1.4, 7.0 * std::fabs(turn));
   Path edge;
@@ -181,6 +185,7 @@ void paintCoin(const SpriteDef& def, int frame, double ppu, Image& out) {
 
 void paintHeartPickup(const SpriteDef& def, int frame, double ppu, Image& out) {
   Canvas c = canvasFor(def, ppu, out);
+  c.scale(0.8, 0.8);  // room for the beat's swell
   const double beat = 1 + 0.08 * std::sin(2 * std::numbers::pi * frame / def.frames);
   c.part(heartShape({0, 0.5}, 7.2 * beat), material({226, 40, 60, 255}), 0.9, 1.8);
   Path shine;

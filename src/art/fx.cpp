@@ -51,14 +51,17 @@ void drawPowerGlow(Canvas& c, const Skeleton& k, double strength, int frame) {
   const double s = std::clamp(strength, 0.0, 1.0);
   for (int ring = 3; ring >= 1; --ring) {
     Path aura;
-    aura.ellipse(centre + Vec{0, -2}, 14 + ring * 6.0 + 2 * s, 24 + ring * 6.0 + 2 * s);
+    aura.ellipse(centre + Vec{0, -2}, 14 + ring * 6.0 + 2 * s,
+                 c.floorRadius(24 + ring * 6.0 + 2 * s, centre.y - 2));
     c.fill(aura, withAlpha(mix(kGlowCore, kGlowEdge, ring / 3.0), s * 0.16 * (4 - ring)));
   }
   ArtRandom r(static_cast<std::uint32_t>(frame) * 7919u + 17u);
   for (int i = 0; i < 7; ++i) {
     const double ang = r.range(0, 360), dist = r.range(14, 30);
-    const Vec p = polar(centre, dist, ang) + Vec{0, -r.range(0, 8)};
-    sparkle(c, p, r.range(1.4, 3.0) * (0.5 + s), withAlpha(kGlowCore, 0.5 + 0.5 * s));
+    Vec p = polar(centre, dist, ang) + Vec{0, -r.range(0, 8)};
+    const double size = r.range(1.4, 3.0) * (0.5 + s);
+    p.y = std::min(p.y, c.roomBelow() - size - 0.5);
+    sparkle(c, p, size, withAlpha(kGlowCore, 0.5 + 0.5 * s));
   }
 }
 
@@ -87,17 +90,18 @@ void drawSlamBurst(Canvas& c, int frame, int frames) {
   if (t >= 1) return;
   const double fade = 1 - t;
   Path ring;
-  ring.ellipse({16, 0}, 14 + 60 * t, 4 + 9 * t);
+  ring.ellipse({16, 0}, 14 + 60 * t, c.floorRadius(4 + 9 * t, 0, 3.2 * fade + 0.6));
   c.stroke(ring, 3.2 * fade + 0.6, withAlpha(kGlowEdge, 0.85 * fade), true);
   Path inner;
-  inner.ellipse({16, 0}, 8 + 40 * t, 2.5 + 6 * t);
+  inner.ellipse({16, 0}, 8 + 40 * t, c.floorRadius(2.5 + 6 * t, 0));
   c.fill(inner, withAlpha(kGlowCore, 0.45 * fade));
   ArtRandom r(911);
   for (int i = 0; i < 9; ++i) {  // stones thrown up by the blow
     const double vx = r.range(-1, 1), vy = r.range(0.6, 1.0);
-    const Vec p{16 + vx * 56 * t, -vy * 44 * t + 30 * t * t};
+    const double size = r.range(1.2, 2.4) * (0.4 + fade);
+    const Vec p{16 + vx * 56 * t, std::min(-vy * 44 * t + 30 * t * t, c.roomBelow() - size - 1)};
     Path stone;
-    stone.circle(p, r.range(1.2, 2.4) * (0.4 + fade));
+    stone.circle(p, size);
     c.part(stone, material({150, 122, 94, 255}), 0.6, 0.6);
   }
   if (frame <= 3) {
@@ -118,8 +122,9 @@ void drawSlashTrail(Canvas& c, const Look& look, const Body& body, double frame,
     const double taper = static_cast<double>(i) / kSteps;  // thin at the old end
     // The cut flies out past the blade at its newest end: it shows the swing's reach.
     const double reachOut = std::min(0.85, 18.0 / std::max(1.0, look.weaponLength));
-    outer.push_back(k.nearHand + (tip - k.nearHand) * (1.0 + reachOut * taper));
-    inner.push_back(k.nearHand + (tip - k.nearHand) * (0.95 - 0.3 * taper));
+    const double core = super ? 1.3 : 0.9;  // half the bright edge's width
+    outer.push_back(c.keepInside(k.nearHand + (tip - k.nearHand) * (1.0 + reachOut * taper), core));
+    inner.push_back(c.keepInside(k.nearHand + (tip - k.nearHand) * (0.95 - 0.3 * taper), core));
   }
   Path band;
   band.moveTo(outer.front());

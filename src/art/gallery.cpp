@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "art/fonts.hpp"
@@ -133,6 +135,36 @@ Image contactSheet(double ppu) {
     cells.push_back({catalog.render(id, 0, ppu * fit), s.name});
   }
   return pack(cells, static_cast<int>(1800 * ppu), font);
+}
+
+Image bossLineup(double ppu) {
+  ppu = std::clamp(std::isfinite(ppu) ? ppu : 1.0, 0.1, 8.0);
+  const auto& catalog = SpriteCatalog::instance();
+  const std::optional<FontAtlas> font = FontAtlas::bake(Font::small, std::max(1.0, ppu));
+  constexpr std::string_view kBosses[] = {"rockMonster", "volMonster", "minotaur", "lion",
+                                          "cyclops"};
+  constexpr std::pair<std::string_view, int> kShown[] = {{"Hold", 0}, {"AttBottom", 26}};
+  const SpriteId spartan = catalog.find("spr_normHold");
+  std::vector<Cell> cells;
+  for (std::string_view boss : kBosses) {
+    for (const auto& [anim, frame] : kShown) {
+      const SpriteId id = catalog.find(std::string(boss) + std::string(anim));
+      const SpriteInfo& a = catalog.info(spartan);
+      const SpriteInfo& b = catalog.info(id);
+      Image left = catalog.render(spartan, 0, ppu), right = catalog.render(id, frame, ppu);
+      markGeometry(left, a, ppu);
+      markGeometry(right, b, ppu);
+      // Feet on one line: the taller part above the origins decides where it is.
+      const int above = static_cast<int>(std::ceil(std::max(a.originY, b.originY) * ppu));
+      const int below =
+          static_cast<int>(std::ceil(std::max(a.height - a.originY, b.height - b.originY) * ppu));
+      Image pair = blank(left.width + kPad + right.width, above + below);
+      blit(pair, left, 0, above - static_cast<int>(std::lround(a.originY * ppu)));
+      blit(pair, right, left.width + kPad, above - static_cast<int>(std::lround(b.originY * ppu)));
+      cells.push_back({std::move(pair), b.name + " " + std::to_string(frame)});
+    }
+  }
+  return pack(cells, static_cast<int>(1400 * ppu), font);
 }
 
 Image animationStrip(SpriteId id, double ppu) {

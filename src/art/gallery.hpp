@@ -14,4 +14,8 @@ Image contactSheet(double ppu);
 // marked. An unknown id shows the "missing" sprite.
 Image animationStrip(SpriteId id, double ppu);
 
+// Each boss beside a Spartan on one ground line, standing and mid-blow, with their collision
+// boxes and origins marked, so their sizes can be compared.
+Image bossLineup(double ppu);
+
 }  // namespace hop::art

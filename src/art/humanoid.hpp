@@ -38,6 +38,8 @@ struct Look {
   GearFn shield = nullptr;     // hand frame: +x forward, upright
   GearFn torsoMark = nullptr;  // torso frame: origin at the hip, y up negative
   double weaponLength = 18;
+  double restRaise = 0;  // degrees a long weapon is held more upright at rest, to stay in frame
+  double lowestWeapon = -360, highestWeapon = 360;  // a long weapon's swing kept in frame
   double shieldSize = 1;
   double outline = 1.05;
 };

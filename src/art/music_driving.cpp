@@ -28,6 +28,7 @@ Score drivingScore() {
                        {8, "Em . C . D . Em . Em . C . D . B ."},
                        {8, "C . D . Em . Em . C . D . B . B ."}},
           .order = {intro, riff, dark, brk, riffAgain, climb},
+          .introSections = 1,
           .lines = {},
           .roomSize = 0.4,
           .reverbMix = 0.45};

@@ -25,6 +25,7 @@ Score forestScore() {
                        {6, "Fmaj7 . C . Dm . Am . Fmaj7 . E ."},
                        {4, "Am . Fmaj7 . Dm . E ."}},
           .order = {intro, tune, quiet, ret},
+          .introSections = 1,
           .lines = {},
           .roomSize = 0.7,
           .reverbMix = 0.8};

@@ -30,6 +30,7 @@ Score heroicScore() {
                        {8, "Bm . G . D . A . Bm . G . Em . A ."},
                        {8, "G . A . F#m . Bm . G . A . C . A ."}},
           .order = {intro, theme, themeAgain, bridge, climb},
+          .introSections = 1,
           .lines = {},
           .roomSize = 0.45,
           .reverbMix = 0.5};

@@ -16,6 +16,7 @@ Score menuScore() {
                        {8, "F . C . Dm . Bb . Gm . Dm . Bb C A ."},
                        {4, "Dm . Bb . C . A ."}},
           .order = {intro, theme, second, coda},
+          .introSections = 1,
           .lines = {},
           .roomSize = 0.6,
           .reverbMix = 0.7};

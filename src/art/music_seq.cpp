@@ -4,8 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
+
+#include "art/loudness.hpp"
 
 namespace hop::art::music {
 
@@ -14,7 +17,8 @@ using synth::Buffer;
 namespace {
 
 constexpr int kStepsPerBar = 16;
-constexpr int kStepsPerChord = 8;     // one chord symbol per half bar
+constexpr int kStepsPerChord = 8;            // one chord symbol per half bar
+constexpr double kIntroBlendSeconds = 0.05;  // how quickly the intro hands over to the body
 constexpr double kTailSeconds = 4.0;  // rendered past the loop's end and folded onto its start
 constexpr double kRingSeconds = 2.5;  // the longest any instrument rings past its note
 
@@ -268,13 +272,16 @@ std::vector<std::string_view> chordsPerStep(const Section& section) {
   return out;
 }
 
-void renderLine(const Score& score, std::size_t index, int rate, Buffer& dry, Buffer& send) {
+// Renders the sections order[from] to order[to - 1], the first of them at the buffer's start.
+void renderLine(const Score& score, std::size_t index, std::size_t from, std::size_t to, int rate,
+                Buffer& dry, Buffer& send) {
   const Line& line = score.lines[index];
   if (!line.instrument) return;
   const double stepSec = 60.0 / score.bpm / 4.0;
   long base = 0;
   NoteCache notes(line.instrument, rate, dry, send, line.reverbSend);
-  for (int sectionIndex : score.order) {
+  for (std::size_t o = from; o < std::min(to, score.order.size()); ++o) {
+    const int sectionIndex = score.order[o];
     if (sectionIndex < 0 || static_cast<std::size_t>(sectionIndex) >= score.sections.size())
       continue;
     const Section& section = score.sections[static_cast<std::size_t>(sectionIndex)];
@@ -337,9 +344,12 @@ std::vector<int> chordTones(std::string_view symbol, int octave, int& root) {
   return {};
 }
 
-double loopSeconds(const Score& score) {
+namespace {
+
+double secondsOfSections(const Score& score, std::size_t count) {
   long steps = 0;
-  for (int s : score.order) {
+  for (std::size_t i = 0; i < std::min(count, score.order.size()); ++i) {
+    const int s = score.order[i];
     if (s >= 0 && static_cast<std::size_t>(s) < score.sections.size()) {
       steps += static_cast<long>(score.sections[static_cast<std::size_t>(s)].bars) * kStepsPerBar;
     }
@@ -347,24 +357,79 @@ double loopSeconds(const Score& score) {
   return score.bpm > 0 ? steps * 60.0 / score.bpm / 4.0 : 0.0;
 }
 
-void renderLoop(const Score& score, int rate, Buffer& out) {
-  out.clear();
-  const std::size_t loop = synth::samplesFor(loopSeconds(score), rate);
-  if (loop == 0) return;
-  const std::size_t tail = std::min(loop, synth::samplesFor(kTailSeconds, rate));
-  Buffer dry(loop + tail, 0.0f), send(loop + tail, 0.0f);
-  for (std::size_t i = 0; i < score.lines.size(); ++i) renderLine(score, i, rate, dry, send);
+// The body's last second leads straight into its first: ramp the two towards each other so the
+// loop point does not jump in level (each side moves half the way, at most 6 dB).
+void matchSeamLevels(Buffer& body, std::size_t from, int rate) {
+  const std::size_t edge = std::min(static_cast<std::size_t>(rate), (body.size() - from) / 4);
+  const std::size_t ramp = 2 * edge;
+  if (edge == 0) return;
+  const std::span<const float> all(body);
+  const double start = integratedLoudness(all.subspan(from, edge), rate);
+  const double end = integratedLoudness(all.subspan(body.size() - edge), rate);
+  if (start <= kSilentLufs || end <= kSilentLufs) return;
+  const double half = std::clamp((start - end) / 2, -6.0, 6.0);
+  const double startGain = std::pow(10.0, -half / 20), endGain = std::pow(10.0, half / 20);
+  for (std::size_t j = 0; j < ramp; ++j) {
+    const double t = static_cast<double>(j) / static_cast<double>(ramp);
+    body[from + j] *= static_cast<float>(startGain + (1 - startGain) * t);
+    body[body.size() - 1 - j] *= static_cast<float>(endGain + (1 - endGain) * t);
+  }
+}
+
+}  // namespace
+
+double loopSeconds(const Score& score) {
+  return secondsOfSections(score, score.order.size());
+}
+
+double introSeconds(const Score& score) {
+  return secondsOfSections(score, static_cast<std::size_t>(std::max(0, score.introSections)));
+}
+
+namespace {
+
+// Every line over a span of the order, through the reverb, `length` samples long.
+Buffer renderSpan(const Score& score, std::size_t from, std::size_t to, int rate,
+                  std::size_t length) {
+  Buffer dry(length, 0.0f), send(length, 0.0f);
+  for (std::size_t i = 0; i < score.lines.size(); ++i) {
+    renderLine(score, i, from, to, rate, dry, send);
+  }
   synth::addReverb(send, rate, score.roomSize, score.reverbMix);
   for (std::size_t j = 0; j < dry.size(); ++j) dry[j] += send[j];
   synth::removeDc(dry, rate);
-  // What rings past the end belongs to the start of the next pass.
-  for (std::size_t j = 0; j < tail; ++j) dry[j] += dry[loop + j];
-  dry.resize(loop);
+  return dry;
+}
+
+}  // namespace
+
+void renderLoop(const Score& score, int rate, Buffer& out) {
+  out.clear();
+  const std::size_t total = synth::samplesFor(loopSeconds(score), rate);
+  const std::size_t intro = std::min(total, synth::samplesFor(introSeconds(score), rate));
+  if (total == intro) return;
+  const std::size_t loop = total - intro;
+  const std::size_t tail = std::min(loop, synth::samplesFor(kTailSeconds, rate));
+  const auto introEnd = static_cast<std::size_t>(std::max(0, score.introSections));
+  Buffer body = renderSpan(score, introEnd, score.order.size(), rate, loop + tail);
+  // What rings past the end belongs to the start of the next pass through the body.
+  for (std::size_t j = 0; j < tail; ++j) body[j] += body[loop + j];
+  body.resize(loop);
+  Buffer all = renderSpan(score, 0, introEnd, rate, intro);
+  // The intro's last moments blend into the body's end, which runs on seamlessly into the
+  // body's start: the once-only way in and the loop point sound the same.
+  const std::size_t blend = std::min({intro, loop, synth::samplesFor(kIntroBlendSeconds, rate)});
+  for (std::size_t k = 1; k <= blend; ++k) {
+    const double w = 1.0 - static_cast<double>(k) / static_cast<double>(blend + 1);
+    all[intro - k] = static_cast<float>(all[intro - k] * (1 - w) + body[loop - k] * w);
+  }
+  all.insert(all.end(), body.begin(), body.end());
   // Sample by sample, so the loop stays seamless: the same level for every track, with the
   // rare stacked peaks (kick on bass on crash) rounded off rather than setting the level.
-  synth::scaleToRms(dry, score.loudness);
-  synth::softLimit(dry, score.peak * 0.6, score.peak);
-  out = std::move(dry);
+  synth::scaleToRms(all, score.loudness);
+  matchSeamLevels(all, intro, rate);
+  synth::softLimit(all, score.peak * 0.6, score.peak);
+  out = std::move(all);
 }
 
 }  // namespace hop::art::music

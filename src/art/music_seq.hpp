@@ -47,7 +47,8 @@ struct Section {
 struct Score {
   double bpm = 120;
   std::vector<Section> sections;
-  std::vector<int> order;  // sections in playing order; the end loops back to the start
+  std::vector<int> order;  // sections in playing order
+  int introSections = 0;   // the first ones play once; the end loops back to the one after them
   std::vector<Line> lines;
   double roomSize = 0.5;
   double reverbMix = 0.5;
@@ -55,9 +56,11 @@ struct Score {
   double peak = 0.85;      // peaks are bent smoothly to stay below this
 };
 
-// Length of one pass through the order.
+// Length of one pass through the order, and of its intro alone.
 double loopSeconds(const Score& score);
-// Renders one seamless loop: whatever rings past the end is folded onto the start.
+double introSeconds(const Score& score);
+// Renders the intro and one seamless loop body after it: whatever rings past the end is folded
+// onto the body's start, where playing goes on after the end.
 void renderLoop(const Score& score, int rate, synth::Buffer& out);
 
 // Frequency of a note name such as "A4" or "C#5"; 0 when it is not one.

@@ -227,8 +227,12 @@ void compositeShaded(Image& img, const Coverage& ink, Rgba inkColor, const Cover
         blend(p, inkColor, ink.alpha[static_cast<std::size_t>(y) * ink.width + x] * ai * k);
       const float a = own.at(ix, iy) * k;
       if (a <= 0.0f) continue;
-      const float down = a * own.at(ix - h, iy - h);
-      blend3(p, light, a * al, shade, down * as, base, down * own.at(ix + d, iy + d) * ab);
+      // Past the picture's edge a shape goes on as it is at the edge, so pieces laid side by
+      // side (floor strips) show no shaded rim where they meet.
+      const int lx = std::max(0, ix - h), ly = std::max(0, iy - h);
+      const int dx = std::min(img.width - 1, ix + d), dy = std::min(img.height - 1, iy + d);
+      const float down = a * own.at(lx, ly);
+      blend3(p, light, a * al, shade, down * as, base, down * own.at(dx, dy) * ab);
     }
   }
 }

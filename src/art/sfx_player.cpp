@@ -91,27 +91,41 @@ void swipeSuperUp(int rate, std::vector<float>& out) {
 
 void swordHit(int rate, std::vector<float>& out) {
   out = silence(0.25, rate);
+  // The clang on top, kept short so the body carries the weight.
   addTone(out, rate,
-          {.length = 0.24,
+          {.length = 0.2,
            .freq = 1250,
-           .gain = 0.5,
+           .gain = 0.3,
            .attack = 0.001,
-           .decay = 0.06,
+           .decay = 0.05,
            .release = 0.05,
            .fmRatio = 1.41,
            .fmIndex = 3.5,
            .fmIndexEnd = 0.3});
-  addTone(out, rate, {.length = 0.2, .freq = 2630, .gain = 0.2, .attack = 0.001, .decay = 0.04});
+  addTone(out, rate, {.length = 0.16, .freq = 2630, .gain = 0.1, .attack = 0.001, .decay = 0.03});
   addNoise(out, rate,
            {.length = 0.04,
-            .gain = 0.6,
+            .gain = 0.35,
             .attack = 0.0005,
             .decay = 0.008,
             .release = 0.01,
             .filter = FilterType::highpass,
             .cutoff = 2500,
             .seed = 41});
-  thump(out, rate, 0.0, 170, 0.025, 0.6);
+  // The body: a low thump and a dull thud of struck flesh under the click.
+  thump(out, rate, 0.0, 120, 0.045, 0.9);
+  thump(out, rate, 0.004, 62, 0.05, 0.7);
+  addNoise(out, rate,
+           {.length = 0.12,
+            .gain = 0.7,
+            .attack = 0.002,
+            .decay = 0.035,
+            .release = 0.04,
+            .filter = FilterType::lowpass,
+            .cutoff = 900,
+            .cutoffEnd = 250,
+            .seed = 42});
+  saturate(out, 1.4);
   finish(out, rate, 0.8);
 }
 

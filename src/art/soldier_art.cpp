@@ -68,6 +68,7 @@ Look brute() {
   l.head = headBrute;
   l.weapon = weaponHammer;
   l.weaponLength = 22;
+  l.restRaise = 40;
   l.shield = nullptr;
   l.torsoMark = markMail;
   l.outline = 1.15;
@@ -149,6 +150,14 @@ void paintFighter(const SpriteDef& def, std::string_view prefix, const Look& loo
       commonPose(anim, static_cast<int>(f), n, ps);
     }
     if (relaxed) ps.pose = armsDown(ps.pose, anim == "Run" ? 18 * std::sin(f * 0.52) : 0);
+    // A long weapon is held upright off the swing; in the air the arm comes down to keep it
+    // in the picture.
+    if (anim != "AttBottom") {
+      ps.pose.weapon += look.restRaise;
+      if (anim != "Hold" && anim != "Run" && look.restRaise > 0) {
+        ps.pose.nearShoulder = std::min(ps.pose.nearShoulder, 50.0);
+      }
+    }
     return ps;
   };
   paintPosed(def, body, look, pose, frame, ppu, out);
@@ -156,8 +165,9 @@ void paintFighter(const SpriteDef& def, std::string_view prefix, const Look& loo
     Canvas c(out, ppu, def.originX, def.originY);
     const double t = (frame - 23) / 8.0;
     Path dust;
-    dust.ellipse({52, -1}, 10 + 26 * t, 3 + 5 * t);
-    c.stroke(dust, 2.4 * (1 - t) + 0.5, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
+    const double width = 2.4 * (1 - t) + 0.5;
+    dust.ellipse({52, -1}, 10 + 26 * t, c.floorRadius(3 + 5 * t, -1, width));
+    c.stroke(dust, width, withAlpha({236, 214, 170, 255}, 0.9 * (1 - t)), true);
   }
 }
 

@@ -47,12 +47,13 @@ constexpr std::array kSounds{
     AudioDef{"snd_wizardCharge", 0.7, sfx::wizardCharge},
 };
 
-// Music lengths are one loop: bars * 4 beats * 60 s / bpm.
+// Music lengths are the whole render, a 4-bar intro and the loop body after it:
+// bars * 4 beats * 60 s / bpm.
 constexpr std::array kMusic{
-    AudioDef{"menuMusic", 24 * 240.0 / 90, music::menuMusic},
-    AudioDef{"mapMusic1", 36 * 240.0 / 132, music::mapMusic1},
-    AudioDef{"mapMusic2", 40 * 240.0 / 150, music::mapMusic2},
-    AudioDef{"mapMusic3", 22 * 240.0 / 80, music::mapMusic3},
+    AudioDef{"menuMusic", 24 * 240.0 / 90, music::menuMusic, 4 * 240.0 / 90},
+    AudioDef{"mapMusic1", 36 * 240.0 / 132, music::mapMusic1, 4 * 240.0 / 132},
+    AudioDef{"mapMusic2", 40 * 240.0 / 150, music::mapMusic2, 4 * 240.0 / 150},
+    AudioDef{"mapMusic3", 22 * 240.0 / 80, music::mapMusic3, 4 * 240.0 / 80},
 };
 
 }  // namespace

@@ -11,8 +11,9 @@ using SynthFn = void (*)(int sampleRate, std::vector<float>& out);
 
 struct AudioDef {
   std::string_view name;
-  double seconds;  // nominal length; the stand-in uses it
-  SynthFn synth;   // nullptr: a plain stand-in beep until the real sound exists
+  double seconds;           // nominal length; the stand-in uses it
+  SynthFn synth;            // nullptr: a plain stand-in beep until the real sound exists
+  double introSeconds = 0;  // music: the opening that plays once before the loop body
 };
 
 std::span<const AudioDef> soundTable();

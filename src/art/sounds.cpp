@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/loudness.hpp"
+#include "art/sound_levels.hpp"
 #include "art/sound_table.hpp"
 
 namespace hop::art {
@@ -57,7 +59,16 @@ std::vector<float> AudioCatalog::render(int id, int sampleRate) const {
     synthStandIn(def.name, def.seconds, music, sampleRate, out);
   }
   for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+  // Effects are balanced by how loud they sound, not by their peaks.
+  if (!music && def.synth) levelTo(out, sampleRate, effectLufs(def.name), kEffectCeiling);
   return out;
+}
+
+std::size_t AudioCatalog::loopStart(int id, int sampleRate) const {
+  if (which_ != Which::music || id < 0 || id >= count() || sampleRate <= 0) return 0;
+  const AudioDef& def = musicTable()[static_cast<std::size_t>(id)];
+  if (!def.synth || !(def.introSeconds > 0)) return 0;
+  return static_cast<std::size_t>(std::lround(def.introSeconds * sampleRate));
 }
 
 void synthStandIn(std::string_view name, double seconds, bool music, int sampleRate,

@@ -30,6 +30,9 @@ class AudioCatalog {
   const SoundInfo& info(int id) const;
   // The samples at `sampleRate`. The same arguments always give the same samples.
   std::vector<float> render(int id, int sampleRate) const;
+  // Where a looping track goes on after its end: the first sample after its intro (0 for an
+  // effect, an unknown id or a track without an intro).
+  std::size_t loopStart(int id, int sampleRate) const;
 
  private:
   enum class Which { sounds, music };

@@ -1,5 +1,6 @@
 // The eight Spartans: one rig and one set of poses, each with his own colours, helmet,
 // shield and weapon.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -50,6 +51,8 @@ Look spear() {
   l.head = helmChalcidian;
   l.weapon = weaponSpear;
   l.weaponLength = 34;
+  l.restRaise = 36;
+  l.lowestWeapon = 72, l.highestWeapon = 196;  // thrusts rather than chops
   return l;
 }
 
@@ -67,6 +70,7 @@ Look axe() {
   l.head = helmHorned;
   l.weapon = weaponLabrys;
   l.weaponLength = 17;
+  l.restRaise = 28;
   l.shield = shieldWood;
   l.torsoMark = markSash;
   l.emblem = {150, 40, 30, 255};
@@ -139,6 +143,7 @@ Look knight() {
   l.head = helmGreat;
   l.weapon = weaponLongsword;
   l.weaponLength = 24;
+  l.restRaise = 10;
   l.shield = shieldKite;
   l.torsoMark = markMail;
   l.legs = l.armour;
@@ -159,11 +164,21 @@ constexpr std::array<Spartan, 8> kSpartans{{{"spr_norm", classic},
                                             {"spr_playerLeg", legionary},
                                             {"spr_med", knight}}};
 
+// The pose as this Spartan's weapon is held: a long one is kept clear of the picture's edges.
+PoseSample heldPose(const Look& look, SpartanPose kind, double frame, int frames) {
+  PoseSample ps = spartanPose(kind, frame, frames);
+  const bool resting = kind == SpartanPose::hold || kind == SpartanPose::run ||
+                       kind == SpartanPose::jump || kind == SpartanPose::fall;
+  if (resting) ps.pose.weapon += look.restRaise;
+  ps.pose.weapon = std::clamp(ps.pose.weapon, look.lowestWeapon, look.highestWeapon);
+  return ps;
+}
+
 void paintFigure(const SpriteDef& def, const Look& look, SpartanPose kind, int frame, double ppu,
                  Image& out) {
   Canvas c(out, ppu, def.originX, def.originY);
   const Body body;
-  const PoseSample ps = spartanPose(kind, frame, def.frames);
+  const PoseSample ps = heldPose(look, kind, frame, def.frames);
   const Skeleton k = solve(body, ps.pose, ps.grounded);
   if (ps.pose.glow > 0) drawPowerGlow(c, k, ps.pose.glow, frame);
   if (kind == SpartanPose::superAirHold) drawDiveLines(c, frame);
@@ -172,7 +187,7 @@ void paintFigure(const SpriteDef& def, const Look& look, SpartanPose kind, int f
   if (ps.trail > 0) {
     const bool super = kind == SpartanPose::superSwipe;
     drawSlashTrail(c, look, body, frame, ps.trail, super, [&](double f) {
-      const PoseSample s = spartanPose(kind, f, def.frames);
+      const PoseSample s = heldPose(look, kind, f, def.frames);
       return std::pair{solve(body, s.pose, s.grounded), s.pose.weapon};
     });
   }

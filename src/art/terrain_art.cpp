@@ -1,4 +1,5 @@
 // The solid ground of the five maps: floor strips, raised blocks and high platforms.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -69,20 +70,27 @@ Palette paletteOf(Land land) {
 // Stones or bricks scattered over the body of a strip.
 void drawBodyDetail(Canvas& c, Land land, const Palette& p, double w, double top, double h,
                     std::uint32_t seed) {
-  ArtRandom r(seed);
   if (land == Land::city || land == Land::shore) {
-    // Widths that divide the strip's length, so strips laid end to end continue the pattern.
+    // Widths that divide the strip's length; the maps lay strips one unit short of end to end,
+    // so the courses are counted from that unit before the end and carry on across the joint.
     const double bw = land == Land::city ? 40 : 48, bh = land == Land::city ? 16 : 20;
+    const double phase = std::fmod(w - 1, bw) - bw;
+    // A brick's tone repeats once a strip, so the halves of the brick across a joint match.
+    const int perStrip = std::max(1, static_cast<int>(std::lround(w / bw)));
     for (int row = 0; top + row * bh < h; ++row) {
       const double y = top + row * bh;
-      for (double x = (row % 2) ? -bw * 0.5 : 0; x < w; x += bw) {
+      int column = 0;
+      for (double x = phase - ((row % 2) ? bw * 0.5 : 0); x < w; x += bw, ++column) {
+        ArtRandom tone(seed ^ (static_cast<std::uint32_t>(row) * 73856093u) ^
+                       (static_cast<std::uint32_t>(column % perStrip) * 19349663u));
         Path brick;
         brick.roundRect(x + 1.5, y + 1.5, x + bw - 1.5, y + bh - 1.5, 3);
-        c.part(brick, material(mix(p.body, p.bodyDark, r.range(0, 0.5))), 0.9, 2.0);
+        c.part(brick, material(mix(p.body, p.bodyDark, tone.range(0, 0.5))), 0.9, 2.0);
       }
     }
     return;
   }
+  ArtRandom r(seed);
   if (land == Land::volcano) {
     for (double x = r.range(10, 60); x < w; x += r.range(70, 150)) {
       Path crack;

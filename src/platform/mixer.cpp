@@ -61,7 +61,8 @@ float softKnee(float y) {
 
 MixerSources MixerSources::catalogs() {
   return {[](int id, int rate) { return art::AudioCatalog::sounds().render(id, rate); },
-          [](int id, int rate) { return art::AudioCatalog::music().render(id, rate); }};
+          [](int id, int rate) { return art::AudioCatalog::music().render(id, rate); },
+          [](int id, int rate) { return art::AudioCatalog::music().loopStart(id, rate); }};
 }
 
 Mixer::Mixer(MixerSources sources) : sources_(std::move(sources)) {}
@@ -83,7 +84,7 @@ void Mixer::preloadAll(const std::vector<int>& tracks, const std::vector<int>& s
     const Track* s = cached(musicCache_, sources_.music, t);
     std::lock_guard lock(mutex_);
     if (s && wantedTrack_ == t) {
-      startMusicLocked(s, wantedGain_);
+      startMusicLocked(s, t, wantedGain_);
       wantedTrack_ = -1;
     }
   }
@@ -97,7 +98,7 @@ void Mixer::preloadAll(const std::vector<int>& tracks, const std::vector<int>& s
     {
       std::lock_guard lock(mutex_);
       if (const Track* s = wantedTrack_ >= 0 ? findCached(musicCache_, wantedTrack_) : nullptr) {
-        startMusicLocked(s, wantedGain_);
+        startMusicLocked(s, wantedTrack_, wantedGain_);
         wantedTrack_ = -1;
       }
       if (wantedTrack_ < 0 || quit_) {
@@ -192,7 +193,7 @@ void Mixer::playMusic(int track, float gain) {
   if (const Track* s = findCached(musicCache_, track)) {
     std::lock_guard lock(mutex_);
     wantedTrack_ = -1;
-    startMusicLocked(s, gain);
+    startMusicLocked(s, track, gain);
     return;
   }
   {
@@ -201,7 +202,7 @@ void Mixer::playMusic(int track, float gain) {
       // The loader thread starts it once its samples are made (it may just have made them).
       if (const Track* s = findCached(musicCache_, track)) {
         wantedTrack_ = -1;
-        startMusicLocked(s, gain);
+        startMusicLocked(s, track, gain);
       } else {
         wantedTrack_ = track;
         wantedGain_ = gain;
@@ -213,15 +214,16 @@ void Mixer::playMusic(int track, float gain) {
   if (!s) return;
   std::lock_guard lock(mutex_);
   wantedTrack_ = -1;
-  startMusicLocked(s, gain);
+  startMusicLocked(s, track, gain);
 }
 
-void Mixer::startMusicLocked(const Track* s, float gain) {
+void Mixer::startMusicLocked(const Track* s, int track, float gain) {
   if (music_[0].samples) {
     music_[1] = music_[0];
     music_[1].stopping = true;
   }
-  music_[0] = Music{s, 0, 0.0f, false};
+  const std::size_t loop = sources_.loopStart ? sources_.loopStart(track, kSampleRate) : 0;
+  music_[0] = Music{s, 0, loop < s->size() ? loop : 0, 0.0f, false};
   musicTarget_ = clampGain(gain);
 }
 
@@ -267,7 +269,7 @@ float Mixer::nextMusicSample(Music& m) {
     return 0;
   }
   const float x = static_cast<float>((*m.samples)[m.pos]) / kTrackScale * m.fade;
-  if (++m.pos >= m.samples->size()) m.pos = 0;
+  if (++m.pos >= m.samples->size()) m.pos = m.loopStart;
   return x;
 }
 

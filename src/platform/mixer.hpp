@@ -27,6 +27,8 @@ namespace hop::platform {
 struct MixerSources {
   std::function<std::vector<float>(int id, int sampleRate)> sound;
   std::function<std::vector<float>(int id, int sampleRate)> music;
+  // Where a track goes on after its end (after its intro); unset or 0: from its beginning.
+  std::function<std::size_t(int id, int sampleRate)> loopStart;
   // The game's own effects and tracks from the art catalogs.
   static MixerSources catalogs();
 };
@@ -52,7 +54,8 @@ class Mixer {
   // Fades out every playing instance of the sound.
   void stop(int soundId);
   void setMasterGain(float gain);  // 0 to 1
-  // Starts `track` from its beginning, looping; a track already playing fades out.
+  // Starts `track` from its beginning; its end goes on from its loop start, so an intro plays
+  // once. A track already playing fades out.
   void playMusic(int track, float gain);
   void setMusicGain(float gain);
   void stopMusic();
@@ -79,6 +82,7 @@ class Mixer {
   struct Music {
     const Track* samples = nullptr;
     std::size_t pos = 0;
+    std::size_t loopStart = 0;
     float fade = 0;
     bool stopping = false;
   };
@@ -90,7 +94,7 @@ class Mixer {
                        const std::function<Samples(int, int)>& source, int id);
   template <class Stored>
   const Stored* findCached(std::map<int, std::unique_ptr<Stored>>& cache, int id);
-  void startMusicLocked(const Track* s, float gain);
+  void startMusicLocked(const Track* s, int track, float gain);
   void preloadAll(const std::vector<int>& tracks, const std::vector<int>& sounds);
   Voice* freeSlotLocked();
   void enforceCapLocked();

@@ -206,19 +206,22 @@ TEST_F(MusicTracks, StayInRangeAndNeverFallSilent) {
   }
 }
 
+// The end goes on at the loop body's start (after the intro), so that is the seam.
 TEST_F(MusicTracks, LoopSeamIsNoLargerThanTheStepsAroundIt) {
   for (const auto& name : kTrackNames) {
     const auto& s = track(name);
+    const std::size_t body =
+        AudioCatalog::music().loopStart(AudioCatalog::music().find(name), kMusicRate);
     const std::size_t half = kMusicRate / 2;
-    ASSERT_GT(s.size(), 4 * half);
+    ASSERT_GT(s.size(), body + 4 * half);
     // Sample-to-sample steps in the half second either side of the seam.
     std::vector<float> steps;
     for (std::size_t i = s.size() - half; i + 1 < s.size(); ++i)
       steps.push_back(std::abs(s[i + 1] - s[i]));
-    for (std::size_t i = 0; i < half; ++i) steps.push_back(std::abs(s[i + 1] - s[i]));
+    for (std::size_t i = body; i < body + half; ++i) steps.push_back(std::abs(s[i + 1] - s[i]));
     std::sort(steps.begin(), steps.end());
     const float usual = steps[steps.size() * 99 / 100];
-    EXPECT_LE(std::abs(s.front() - s.back()), usual) << name << ": the loop point clicks";
+    EXPECT_LE(std::abs(s[body] - s.back()), usual) << name << ": the loop point clicks";
   }
 }
 

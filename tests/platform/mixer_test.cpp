@@ -40,7 +40,11 @@ class MixerTest : public ::testing::Test {
  protected:
   MixerTest()
       : mixer_(MixerSources{[this](int id, int) { return find(sounds_, id); },
-                            [this](int id, int) { return find(tracks_, id); }}) {}
+                            [this](int id, int) { return find(tracks_, id); },
+                            [this](int id, int) {
+                              const auto it = loopStarts_.find(id);
+                              return it == loopStarts_.end() ? std::size_t{0} : it->second;
+                            }}) {}
 
   static std::vector<float> find(const std::map<int, std::vector<float>>& m, int id) {
     const auto it = m.find(id);
@@ -76,6 +80,7 @@ class MixerTest : public ::testing::Test {
   }
 
   std::map<int, std::vector<float>> sounds_, tracks_;
+  std::map<int, std::size_t> loopStarts_;
   Mixer mixer_;
   float last_ = 0, before_ = 0;
 };
@@ -137,7 +142,7 @@ TEST_F(MixerTest, ManyLoudSoundsStayWithinFullScale) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Mixer mixer(MixerSources{[&](int, int) { return c.samples; }, {}});
+    Mixer mixer(MixerSources{[&](int, int) { return c.samples; }, {}, {}});
     float loudest = 0;
     int pinned = 0, total = 0;  // samples at full scale: the mark of a hard clip
     std::vector<float> out(std::size_t{2} * 256);
@@ -203,6 +208,29 @@ TEST_F(MixerTest, MusicLoopsSeamlesslyPastItsEnd) {
   const auto out = mix(kLength * 3 + 500);
   for (int i = kFade; i < static_cast<int>(out.size()); ++i) {
     ASSERT_NEAR(out[i], tracks_[2][i % kLength] * 0.5f, kTrackRounding) << "frame " << i;
+  }
+}
+
+// A track with an intro plays it once; every later pass starts at the loop body. A loop start
+// past the end would never play anything, so it loops the whole track instead.
+TEST_F(MixerTest, MusicPlaysItsIntroOnceThenLoopsTheBody) {
+  constexpr int kLength = 1000;
+  struct Case {
+    std::size_t loopStart, expectedStart;
+  };
+  for (const Case c : {Case{300, 300}, Case{0, 0}, Case{kLength, 0}, Case{99999, 0}}) {
+    tracks_[3] = ramp(0.6f, kLength);
+    loopStarts_[3] = c.loopStart;
+    mixer_.playMusic(3, 0.5f);
+    const auto out = mix(kLength * 3 + 200);
+    const int body = kLength - static_cast<int>(c.expectedStart);
+    for (int i = kFade * 2; i < static_cast<int>(out.size()); ++i) {
+      const int at = i < kLength ? i : static_cast<int>(c.expectedStart) + (i - kLength) % body;
+      ASSERT_NEAR(out[i], tracks_[3][at] * 0.5f, kTrackRounding)
+          << "frame " << i << " with the loop from " << c.loopStart;
+    }
+    mixer_.stopMusic();
+    mix(kFade * 2);
   }
 }
 
@@ -341,7 +369,8 @@ TEST(MixerPreload, MusicAskedForBeforeItIsMadeStartsWhenReady) {
                            [&](int id, int) {
                              while (!release) std::this_thread::yield();
                              return id == 3 ? std::vector<float>(4800, 0.5f) : std::vector<float>{};
-                           }});
+                           },
+                           {}});
   mixer.preload({3}, {1});
   mixer.playMusic(3, 1.0f);  // returns at once although the track is not made yet
   std::vector<float> out(std::size_t{2} * 480);
@@ -363,7 +392,8 @@ TEST(MixerPreload, StoppingBeforeTheTrackIsReadyKeepsItSilent) {
                            [&](int, int) {
                              while (!release) std::this_thread::yield();
                              return std::vector<float>(4800, 0.5f);
-                           }});
+                           },
+                           {}});
   mixer.preload({0}, {});
   mixer.playMusic(0, 1.0f);
   mixer.stopMusic();

@@ -49,6 +49,9 @@ int run(int argc, char** argv) {
     case Mode::galleryAnim:
     case Mode::soundWav:
     case Mode::appIcon:
+    case Mode::loudness:
+    case Mode::contrast:
+    case Mode::lineup:
       return runArtTool(o);
     case Mode::desktop:
       break;
