@@ -40,6 +40,9 @@ class FrameStats {
   // maximum (with its frame) of the update and of the draw of one frame; each scene's
   // frame 0; and the saves that could not be written.
   std::string report(double wallSeconds, std::uint64_t failedSaves) const;
+  std::uint64_t frames() const { return frames_; }
+  // "NAME ms: median M, p99 P, max X (frame F)" of the update (or of the draw).
+  std::string costLine(const std::string& name, bool update) const;
 
  private:
   struct Part {

@@ -83,6 +83,22 @@ std::string parseSpawn(const std::string& s, Options& o) {
   return {};
 }
 
+// What a replay sets itself; asking for them beside --replay is a mistake.
+std::string replayConflict(const Options& o) {
+  if (o.replayFile.empty()) return {};
+  const char* given = !o.inputFile.empty()   ? "--input"
+                      : o.seedGiven          ? "--seed"
+                      : o.scene != "startup" ? "--scene"
+                      : !o.spawns.empty()    ? "--spawn"
+                      : !o.saveDir.empty()   ? "--save-dir"
+                      : o.bot                ? "--bot"
+                                             : nullptr;
+  if (given) return std::string("--replay sets what ") + given + " would; leave " + given + " out";
+  if (o.mode != Mode::headless)
+    return "--replay plays a record in the headless runner: add --headless";
+  return {};
+}
+
 bool pageOption(const std::string& a) {
   return a == "--scene" || a == "--seed" || a == "--renderer";
 }
@@ -135,6 +151,7 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       if (!value(v) || !parseCount(v, o.frames) || o.frames < 1) {
         return "--frames needs a whole number of at least 1";
       }
+      o.framesGiven = true;
     } else if (a == "--dump") {
       if (!value(o.dumpFile)) return "--dump needs a file";
     } else if (a == "--dump-at") {
@@ -144,6 +161,23 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
     } else if (a == "--spawn") {
       if (!value(v)) return "--spawn needs FRAME:KIND:DX";
       if (std::string error = parseSpawn(v, o); !error.empty()) return error;
+    } else if (a == "--record") {
+      if (!value(o.recordFile) || o.recordFile.empty()) return "--record needs a file";
+    } else if (a == "--replay") {
+      if (!value(o.replayFile) || o.replayFile.empty()) return "--replay needs a file";
+    } else if (a == "--digest-every") {
+      if (!value(v) || !parseCount(v, o.digestEvery) || o.digestEvery < 1) {
+        return "--digest-every needs a whole number of at least 1";
+      }
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--bot-maps") {
+      if (!value(v) || !parseCount(v, o.botMaps) || o.botMaps < 1 || o.botMaps > 5) {
+        return "--bot-maps needs 1 to 5";
+      }
+      o.bot = true;
+    } else if (a == "--soak") {
+      o.mode = Mode::soak;
     } else if (a == "--stats") {
       o.stats = true;
     } else if (a == "--draw") {
@@ -164,17 +198,22 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       return "unknown option '" + a + "'";
     }
   }
+  if (std::string conflict = replayConflict(o); !conflict.empty()) return conflict;
   return o;
 }
 
 std::string usage() {
   return "usage:\n"
-         "  hoplite [--save-dir DIR] [--seed N] [--scene NAME] [--fullscreen]\n"
+         "  hoplite [--save-dir DIR] [--seed N] [--scene NAME] [--fullscreen] [--record FILE]\n"
          "  hoplite --headless [--save-dir DIR] [--seed N] [--display WxH]\n"
          "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
          "          [--screenshot-at F:FILE.png ...] [--spawn F:KIND:DX ...] [--stats]\n"
          "          [--draw none|soft] [--network on|off] [--board up|down]\n"
+         "          [--record FILE] [--digest-every N] [--bot] [--bot-maps N]\n"
+         "  hoplite --headless --replay FILE [--frames N] [--dump FILE] [--dump-at ...]\n"
+         "          [--digest-every N] [--stats] [--draw none|soft] [--screenshot-at ...]\n"
+         "  hoplite --soak [--frames N] [--seed N]      (the bot through every map, checked)\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
          "  hoplite --sound-wav NAME FILE.wav\n";

@@ -10,7 +10,7 @@
 
 namespace hop::app {
 
-enum class Mode { desktop, headless, catalog, gallery, galleryAnim, soundWav, help };
+enum class Mode { desktop, headless, soak, catalog, gallery, galleryAnim, soundWav, help };
 
 struct Screenshot {
   std::uint64_t frame = 0;
@@ -33,14 +33,20 @@ struct Options {
   std::string scene = "startup";
   std::string inputFile;
   std::uint64_t frames = 600;
+  bool framesGiven = false;
   std::string dumpFile;
   std::vector<std::uint64_t> dumpAt;  // empty with dumpEvery 0: every frame
   std::uint64_t dumpEvery = 0;
   std::vector<Screenshot> screenshots;
   std::vector<SpawnRequest> spawns;
   bool stats = false;
-  bool drawSoft = false;  // --draw soft: every frame drawn by the software renderer
-  bool network = true;    // headless: the faked answers of the leaderboard service
+  std::string recordFile;         // --record: the run's input and how it began
+  std::string replayFile;         // --replay: a recorded run, played again
+  std::uint64_t digestEvery = 0;  // --digest-every: a state digest line every N frames
+  bool bot = false;               // --bot: the scripted player gives the input
+  std::uint64_t botMaps = 0;  // the bot's runs go through maps 0 to botMaps - 1 (0: the scene's)
+  bool drawSoft = false;      // --draw soft: every frame drawn by the software renderer
+  bool network = true;        // headless: the faked answers of the leaderboard service
   bool boardUp = true;
   bool fullscreen = false;
   bool softRenderer = false;  // the page's ?renderer=soft

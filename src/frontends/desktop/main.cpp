@@ -45,6 +45,8 @@ int run(int argc, char** argv) {
       return 0;
     case Mode::headless:
       return runHeadless(o);
+    case Mode::soak:
+      return runSoak(o);
     case Mode::gallery:
     case Mode::galleryAnim:
     case Mode::soundWav:
