@@ -95,9 +95,9 @@ std::string rosterOf(const std::vector<SavedFile>& files) {
   char buf[96];
   std::snprintf(buf, sizeof buf, "spartan %g power-ups %g %g %g",
                 value("selectCharacter.ini", "select", "character"),
-                value("powerUp.ini", "powerUp", "purchase150"),
-                value("powerUp.ini", "powerUp", "purchase200"),
-                value("powerUp.ini", "powerUp", "purchase250"));
+                value("powerUp.ini", "power", "purchase150"),
+                value("powerUp.ini", "power", "purchase200"),
+                value("powerUp.ini", "power", "purchase250"));
   return buf;
 }
 
