@@ -1,10 +1,10 @@
 #include "app/options.hpp"
 
 #include <charconv>
-#include <cmath>
 #include <sstream>
 
 #include "app/scenes.hpp"
+#include "app/spawn_words.hpp"
 #include "game/core/kind_registry.hpp"
 #include "game/core/spawn_order.hpp"
 
@@ -52,33 +52,11 @@ bool parseShot(const std::string& s, Options& o) {
   return true;
 }
 
-bool parseReal(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
-}
-
-// FRAME:KIND:DX; an empty message when it parsed.
+// FRAME:KIND:DX with a kind the game has; an empty message when it parsed.
 std::string parseSpawn(const std::string& s, Options& o) {
-  const std::string form = "--spawn needs FRAME:KIND:DX, e.g. 300:heavyNew:250";
-  const auto c1 = s.find(':');
-  const auto c2 = c1 == std::string::npos ? c1 : s.find(':', c1 + 1);
-  if (c2 == std::string::npos) return form;
   SpawnRequest r;
-  r.kind = s.substr(c1 + 1, c2 - c1 - 1);
-  if (!parseCount(s.substr(0, c1), r.frame) || r.frame < 1) {
-    return form + " (FRAME a whole number of at least 1)";
-  }
-  if (!parseReal(s.substr(c2 + 1), r.dx) || std::abs(r.dx) > 1e6) {
-    return form + " (DX a number of units, negative for his left)";
-  }
-  if (!game::spawnableKind(r.kind)) {
-    std::string kinds;
-    for (const game::KindEntry& k : game::gameKinds().built()) {
-      if (k.spawn != nullptr) kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
-    }
-    return "--spawn: '" + r.kind + "' is not an enemy kind the game has (" + kinds + ")";
-  }
+  if (std::string error = parseSpawnWords(s, r); !error.empty()) return error;
+  if (std::string error = checkSpawnKind(r.kind); !error.empty()) return error;
   o.spawns.push_back(r);
   return {};
 }
@@ -104,6 +82,15 @@ bool pageOption(const std::string& a) {
 }
 
 }  // namespace
+
+std::string checkSpawnKind(const std::string& kind) {
+  if (game::spawnableKind(kind)) return {};
+  std::string kinds;
+  for (const game::KindEntry& k : game::gameKinds().built()) {
+    if (k.spawn != nullptr) kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
+  }
+  return "--spawn: '" + kind + "' is not an enemy kind the game has (" + kinds + ")";
+}
 
 std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args,
                                                 OptionSource source) {

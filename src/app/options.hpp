@@ -63,4 +63,7 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
 
 std::string usage();
 
+// Empty when the game can bring `kind` in by --spawn; otherwise a message listing those it can.
+std::string checkSpawnKind(const std::string& kind);
+
 }  // namespace hop::app

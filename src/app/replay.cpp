@@ -6,8 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/hex_digest.hpp"
 #include "app/scenes.hpp"
-#include "app/state_digest.hpp"
+#include "app/spawn_words.hpp"
 #include "engine/ini_text.hpp"
 
 namespace hop::app {
@@ -87,7 +88,8 @@ std::string rosterOf(const std::vector<SavedFile>& files) {
   const auto value = [&](std::string_view file, std::string_view section, std::string_view key) {
     for (const SavedFile& f : files) {
       if (f.name != file) continue;
-      const double* v = engine::parseIni(f.text).document.find(section, key);
+      const engine::ParsedIni ini = engine::parseIni(f.text);  // kept while its value is read
+      const double* v = ini.document.find(section, key);
       return v ? *v : 0.0;
     }
     return 0.0;
@@ -130,9 +132,9 @@ std::string headerLine(std::string_view line, Replay& r, bool& body) {
     return "";
   }
   if (word == "spawn") {
-    auto parsed = parseOptions({"--spawn", std::string(rest)});
-    if (auto* error = std::get_if<std::string>(&parsed)) return *error;
-    r.spawns.push_back(std::get<Options>(parsed).spawns.at(0));
+    SpawnRequest s;
+    if (std::string error = parseSpawnWords(std::string(rest), s); !error.empty()) return error;
+    r.spawns.push_back(s);
     return "";
   }
   if (word == "file") {

@@ -7,16 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/hex_digest.hpp"
 #include "engine/world.hpp"
 
 namespace hop::app {
 
 // The state the digest is taken of: one JSON object, the dump's with "randomDraws" added.
 std::string describeState(const engine::World& world);
-
-// FNV-1a over `bytes`, 64 bits, as 16 hex digits: the same on every build and platform, and
-// plenty to tell runs apart (not a guard against anyone forging one).
-std::string hexDigest(std::string_view bytes);
 
 // The digest of describeState().
 std::string stateDigest(const engine::World& world);

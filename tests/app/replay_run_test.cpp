@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/state_digest.hpp"
 #include "support/runner.hpp"
 
 namespace hop::app {
@@ -47,12 +48,15 @@ TEST_F(Replays, ABadRecordOrAClashingOptionIsRefusedBeforeAnythingRuns) {
   damaged[damaged.find("# seed 1") + 7] = '2';
   write(dir / "damaged.txt", damaged);
   write(dir / "script.txt", "5 key right down\n");
+  const std::string forged = "# hoplite replay 1\n# frames 9\n# spawn 5:dragon:10\n# input\n";
+  write(dir / "dragon.txt", forged + "# end " + hexDigest(forged) + "\n");
   struct Case {
     std::string args, says;
   };
   const Case cases[] = {
       {"--replay " + file("damaged.txt"), "checksum does not match"},
       {"--replay " + file("script.txt"), "not a hoplite replay"},
+      {"--replay " + file("dragon.txt"), "'dragon' is not an enemy kind the game has"},
       {"--replay " + file("missing.txt"), "cannot read"},
       {"--replay " + dir.string(), "is a folder"},
       {"--replay " + file("r.txt") + " --seed 3", "leave --seed out"},

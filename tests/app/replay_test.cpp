@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"bad_escape", sealed(kHead + "# file a.ini \\q\n# input\n"), "badly escaped"},
         Refusal{"unknown_scene", sealed("# hoplite replay 1\n# scene nowhere\n# input\n"),
                 "not one the game has"},
-        Refusal{"unknown_kind", sealed(kHead + "# spawn 5:dragon:10\n# input\n"), "'dragon'"},
+        Refusal{"bad_spawn", sealed(kHead + "# spawn 5:dragon\n# input\n"), "FRAME:KIND:DX"},
         Refusal{"no_frames", sealed("# hoplite replay 1\n# input\n"), "no frame count"},
         Refusal{"no_input_line", sealed(kHead), "no '# input'"},
         Refusal{"bad_input_line", sealed(kHead + "# input\n5 key sideways down\n"),

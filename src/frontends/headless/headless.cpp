@@ -47,6 +47,12 @@ bool loadRun(Options& o, Replay& run) {
       return false;
     }
     run = std::move(std::get<Replay>(parsed));
+    for (const SpawnRequest& s : run.spawns) {
+      if (std::string error = checkSpawnKind(s.kind); !error.empty()) {
+        std::cerr << "hoplite: " << o.replayFile << ": " << error << "\n";
+        return false;
+      }
+    }
     applyReplay(run, o);
     return true;
   }
