@@ -158,13 +158,10 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       }
     } else if (a == "--bot") {
       o.bot = true;
-    } else if (a == "--bot-maps") {
-      if (!value(v) || !parseCount(v, o.botMaps) || o.botMaps < 1 || o.botMaps > 5) {
-        return "--bot-maps needs 1 to 5";
-      }
-      o.bot = true;
     } else if (a == "--soak") {
       o.mode = Mode::soak;
+    } else if (a == "--random-input") {
+      o.randomInput = true;
     } else if (a == "--stats") {
       o.stats = true;
     } else if (a == "--draw") {
@@ -197,10 +194,12 @@ std::string usage() {
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
          "          [--screenshot-at F:FILE.png ...] [--spawn F:KIND:DX ...] [--stats]\n"
          "          [--draw none|soft] [--network on|off] [--board up|down]\n"
-         "          [--record FILE] [--digest-every N] [--bot] [--bot-maps N]\n"
+         "          [--record FILE] [--digest-every N] [--bot]\n"
          "  hoplite --headless --replay FILE [--frames N] [--dump FILE] [--dump-at ...]\n"
          "          [--digest-every N] [--stats] [--draw none|soft] [--screenshot-at ...]\n"
-         "  hoplite --soak [--frames N] [--seed N]      (the bot through every map, checked)\n"
+         "  hoplite --soak [--frames N] [--seed N] [--random-input]\n"
+         "          (the bot, or random input, run after run; checked after every run)\n"
+         "          (the bot, or random input, run after run; checked after every run)\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
          "  hoplite --sound-wav NAME FILE.wav\n";

@@ -44,9 +44,9 @@ struct Options {
   std::string replayFile;         // --replay: a recorded run, played again
   std::uint64_t digestEvery = 0;  // --digest-every: a state digest line every N frames
   bool bot = false;               // --bot: the scripted player gives the input
-  std::uint64_t botMaps = 0;  // the bot's runs go through maps 0 to botMaps - 1 (0: the scene's)
-  bool drawSoft = false;      // --draw soft: every frame drawn by the software renderer
-  bool network = true;        // headless: the faked answers of the leaderboard service
+  bool randomInput = false;       // --soak --random-input: senseless input instead of the bot
+  bool drawSoft = false;          // --draw soft: every frame drawn by the software renderer
+  bool network = true;            // headless: the faked answers of the leaderboard service
   bool boardUp = true;
   bool fullscreen = false;
   bool softRenderer = false;  // the page's ?renderer=soft

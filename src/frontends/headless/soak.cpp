@@ -1,7 +1,8 @@
 // The soak: the bot plays run after run through the menu and every map, and after every run
 // the checks that a long session needs hold: each scene starts with as many entities as the
 // first time it started, every saved file reads back whole, and memory stops growing once
-// every map has been played.
+// every map has been played. With --random-input senseless input plays instead, and at the
+// end, with every key and finger lifted, nothing may stay held.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "app/bot.hpp"
 #include "app/process_memory.hpp"
+#include "app/random_input.hpp"
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
 #include "engine/device_boards.hpp"
@@ -87,6 +89,17 @@ void checkSceneStart(const engine::World& world, const fs::path& folder, Soak& s
   if (soak.warmMb == 0 && soak.mapsSeen.size() == 5 && soak.runs >= 10) soak.warmMb = soak.lastMb;
 }
 
+// After every key and finger was lifted, no key may still be held, by a key or a zone.
+void checkNothingHeld(const engine::World& world, Soak& soak) {
+  static constexpr const char* kNames[] = {"left", "right", "up", "space"};
+  for (int k = 0; k < platform::kKeyCount; ++k) {
+    if (world.input().key(static_cast<platform::Key>(k)).held) {
+      soak.faults.push_back(std::string("the ") + kNames[k] + " key stays held with nothing down");
+    }
+  }
+  if (world.input().primaryDown()) soak.faults.push_back("the touch stays down with no finger");
+}
+
 }  // namespace
 
 int runSoak(const Options& o) {
@@ -110,10 +123,14 @@ int runSoak(const Options& o) {
     runtime->start(o.scene == "startup" ? "menu" : o.scene);
     platform::NullRenderer renderer;
     Bot bot(o.seed, kRunFrames);
+    RandomInput noise(o.seed);
     std::uint64_t sceneSince = 0;
     for (std::uint64_t f = 0; f < o.frames && soak.faults.empty(); ++f) {
       board.setFrame(f);
-      runtime->stepLogic({bot.decide(runtime->world())});
+      const bool last = o.randomInput && f + 1 == o.frames;
+      runtime->stepLogic({last            ? RandomInput::liftEverything()
+                          : o.randomInput ? noise.next()
+                                          : bot.decide(runtime->world())});
       runtime->stepDraw(renderer);
       const bool started = runtime->sceneStarting();
       runtime->stepEnd();
@@ -123,12 +140,13 @@ int runSoak(const Options& o) {
         storage.flush();
         checkSceneStart(runtime->world(), folder, soak);
         sceneSince = f;
-      } else if (f - sceneSince > kStuckFrames) {
+      } else if (!o.randomInput && f - sceneSince > kStuckFrames) {
         soak.faults.push_back("stuck in " + runtime->world().sceneName() + " since frame " +
                               std::to_string(sceneSince));
       }
     }
     storage.flush();
+    if (o.randomInput) checkNothingHeld(runtime->world(), soak);
   }
   for (const std::string& f : tornFiles(folder))
     soak.faults.push_back("at the end " + f + " is torn");
