@@ -10,6 +10,7 @@
 namespace hop::app {
 namespace {
 
+using namespace std::string_literals;
 using platform::InputEvent;
 using Type = InputEvent::Type;
 
@@ -46,7 +47,7 @@ Replay sample() {
   r.network = false;
   r.spawns = {{300, "heavyNew", -250.5}};
   r.files = {{"selectCharacter.ini", "[select]\ncharacter=3\n"},
-             {"coin.ini.bak", std::string("[coin]\nbank=5\n\x01\xff\\x", 19)}};
+             {"coin.ini.bak", "[coin]\nbank=5\n\x01\xff\\x\0"s}};
   r.displays = {{400, 1280, 720}};
   r.input[0] = {plain(Type::releaseAll)};
   r.input[5] = {key(platform::Key::right, true), key(platform::Key::space, true)};

@@ -37,7 +37,7 @@ constexpr double kGrowthAllowedMb = 64;
 // The bot gives a run up after this long: past the first boss wave, short of a whole session.
 constexpr std::uint64_t kRunFrames = 15000;
 // A scene the bot cannot leave for this long is a stuck soak, not a long run.
-constexpr std::uint64_t kStuckFrames = 60 * 60 * 5;
+constexpr std::uint64_t kStuckFrames = 18000;  // five minutes
 
 // The saved files that do not read back whole.
 std::vector<std::string> tornFiles(const fs::path& folder) {
