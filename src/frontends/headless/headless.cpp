@@ -142,7 +142,11 @@ int playRun(const Options& o, const Replay& run, bool drawSoft, bool timingOnly,
   }
   platform::FolderStorage storage(folder);
   const engine::SaveFolderLock saveLock(storage);
+#ifndef __EMSCRIPTEN__
+  // Saves reach the disk off the game thread, as on the desktop; the node build (the digest
+  // check of the browser's code) has no threads and writes each save as it is made.
   engine::SaveWriter saveWriter(storage);
+#endif
   platform::NullAudio audio;
   // The device's board, with the two answers the options fake.
   engine::DeviceBoards board(storage);
