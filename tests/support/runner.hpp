@@ -39,9 +39,11 @@ class RunnerTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Runs `hoplite ARGS`; its output goes to out.txt, its errors to err.txt.
-  int run(const std::string& args) {
-    const std::string cmd = std::string(HOPLITE_BINARY) + " " + args + " >" +
+  // Runs `hoplite ARGS` (after ENV, NAME=VALUE words); its output goes to out.txt, its errors
+  // to err.txt.
+  int run(const std::string& args) { return run("", args); }
+  int run(const std::string& env, const std::string& args) {
+    const std::string cmd = env + std::string(HOPLITE_BINARY) + " " + args + " >" +
                             (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
