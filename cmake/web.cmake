@@ -51,4 +51,5 @@ add_executable(hoplite_node EXCLUDE_FROM_ALL src/frontends/headless/node_main.cp
                src/frontends/headless/headless.cpp)
 target_link_libraries(hoplite_node PRIVATE hop_app)
 target_link_options(hoplite_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
-                    -sEXIT_RUNTIME=1 -sINITIAL_MEMORY=134217728)
+                    -sEXIT_RUNTIME=1 -sINITIAL_MEMORY=134217728 -sSINGLE_FILE=1)
+# (one file: the wasm inside the script, which this emscripten would otherwise fetch() by path)
