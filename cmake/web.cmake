@@ -77,3 +77,13 @@ add_custom_command(OUTPUT "${HOPLITE_WEB_SITE}/sw.js"
                    VERBATIM)
 list(APPEND WEB_PAGE_OUTPUTS "${HOPLITE_WEB_SITE}/sw.js")
 add_custom_target(hoplite_web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS})
+
+# The headless runner for node (not part of the site; built on request): plays replays with the
+# browser build's compiler and libraries, so its digests can be checked against the native ones.
+#   emcmake cmake --preset web && cmake --build build/web/release --target hoplite_node
+add_executable(hoplite_node EXCLUDE_FROM_ALL src/frontends/headless/node_main.cpp
+               src/frontends/headless/headless.cpp)
+target_link_libraries(hoplite_node PRIVATE hop_app)
+target_link_options(hoplite_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+                    -sEXIT_RUNTIME=1 -sINITIAL_MEMORY=134217728 -sSINGLE_FILE=1)
+# (one file: the wasm inside the script, which this emscripten would otherwise fetch() by path)

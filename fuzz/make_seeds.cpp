@@ -1,11 +1,13 @@
 // Writes the fuzzers' seed corpora: a few saves and input files of the kinds the game meets,
 // and byte strings that drive the model through its kinds of steps.
-//   make_fuzz_seeds DIR   (writes DIR/ini_reader, DIR/input_script, DIR/save_model)
+//   make_fuzz_seeds DIR   (writes DIR/ini_reader, DIR/input_script, DIR/save_model, DIR/replay)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "app/replay.hpp"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -18,6 +20,37 @@ void writeAll(const fs::path& dir, const std::vector<std::string>& seeds) {
     std::ofstream(dir / ("seed" + std::to_string(i)), std::ios::binary | std::ios::trunc)
         << seeds[i];
   }
+}
+
+// Records as the runner writes them: a plain one, and one with every kind of header line,
+// saved files and input event.
+std::vector<std::string> replaySeeds() {
+  using hop::app::Replay;
+  using Type = hop::platform::InputEvent::Type;
+  Replay plain;
+  plain.frames = 60;
+  plain.scene = "map:0";
+  Replay full;
+  full.seed = 42;
+  full.scene = "menu";
+  full.frames = 600;
+  full.displayW = 2400;
+  full.network = false;
+  full.spawns = {{120, "heavyNew", -250}};
+  full.files = {{"selectCharacter.ini", "[select]\ncharacter=3\n"},
+                {"coin.ini.bak", "[coin]\nbank=5\n\x01"}};
+  full.displays = {{300, 1280, 720}};
+  hop::platform::InputEvent e;
+  for (Type t : {Type::keyDown, Type::keyUp, Type::fingerDown, Type::fingerMove, Type::fingerUp,
+                 Type::releaseAll, Type::focusOut, Type::focusIn, Type::back}) {
+    e.type = t;
+    e.primary = t == Type::fingerDown;
+    e.finger = e.primary ? 0 : 2;
+    e.x = 0.5;
+    e.y = 300;
+    full.input[10 + static_cast<int>(t)].push_back(e);
+  }
+  return {formatReplay(plain), formatReplay(full)};
 }
 
 }  // namespace
@@ -43,5 +76,16 @@ int main(int argc, char** argv) {
            {"\x00\x00\x00\x02\x00\x00\x80"s, "\x00\x00\x01\x00\x01\x02\x05\x02\x00\x00\x01"s,
             "\x01\x01\x00\x00\x01\x10\x00\x02\x00\x00\x00"s,
             "\x00\x00\x01\x03\x02\x01\x02\x00\x00\x00\x40\x00\x03\x01"s});
+  writeAll(root / "replay", replaySeeds());
+  // Requests as the game's client sends them: the header lines the fuzzer reads, then a body.
+  const std::string head = "application/json\n0123456789abcdef0123456789abcdef\nBearer " +
+                           std::string(64, 'a') + "\n10\n203.0.113.7\n";
+  writeAll(root / "board_request",
+           {head + R"({"installId":"0123456789abcdef0123456789abcdef"})",
+            head + R"({"postId":"p1","value":40012,"rank":4,"exp":12})",
+            head + R"({"postId":"p2","value":900,"run":{"minutes":3,"seconds":20,"swordKills":12,)"
+                   R"("arrowKills":3,"wizardKills":1,"heavyKills":0,"flyerKills":2,"bossCount":0,)"
+                   R"("coins":55}})",
+            "text/plain\n\nBasic x\n1000\n::1\n{\"a\":1,\"a\":2}"});
   return 0;
 }

@@ -30,6 +30,7 @@ void FrameDriver::step(const platform::InputFrame& input, bool draws) {
   platform::Renderer& renderer = draws ? picture_ : skip_;
   if (!costHook_) {
     runtime_.stepLogic(input);
+    if (inputHook_) inputHook_(runtime_.frame(), input);
     runtime_.stepDraw(renderer);
     runtime_.stepEnd();
     return;
@@ -37,6 +38,7 @@ void FrameDriver::step(const platform::InputFrame& input, bool draws) {
   const auto t0 = Clock::now();
   runtime_.stepLogic(input);
   const auto t1 = Clock::now();
+  if (inputHook_) inputHook_(runtime_.frame(), input);
   runtime_.stepDraw(renderer);
   const auto t2 = Clock::now();
   runtime_.stepEnd();

@@ -22,6 +22,8 @@ class FrameDriver {
   };
   using InputTaker = std::function<platform::InputFrame()>;
   using CostHook = std::function<void(const StepCost&)>;
+  // The input a step's frame received, told after its logic ran (a recorder's hook).
+  using InputHook = std::function<void(std::uint64_t frame, const platform::InputFrame&)>;
 
   // Draws through `picture`, which must outlive the driver.
   FrameDriver(engine::Runtime& runtime, platform::Renderer& picture);
@@ -35,6 +37,7 @@ class FrameDriver {
   void reset() { clock_.reset(); }
   // Called after every step with its costs; without a hook nothing is timed.
   void onStepCost(CostHook hook) { costHook_ = std::move(hook); }
+  void onStepInput(InputHook hook) { inputHook_ = std::move(hook); }
 
  private:
   class SkipRenderer : public platform::NullRenderer {
@@ -58,6 +61,7 @@ class FrameDriver {
   SkipRenderer skip_;
   platform::StepClock clock_;
   CostHook costHook_;
+  InputHook inputHook_;
 };
 
 }  // namespace hop::app

@@ -62,6 +62,16 @@ void FrameStats::add(double updateMs, double drawMs, std::uint64_t frame, bool s
   ++startCount_;
 }
 
+std::string FrameStats::costLine(const std::string& name, bool update) const {
+  const Part& p = update ? update_ : draw_;
+  const CostHistogram& h = p.costs;
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "%.64s ms: median %.4f, p99 %.4f, max %.4f (frame %" PRIu64 ")\n",
+                name.c_str(), h.percentile(0.5), h.percentile(0.99), h.count() ? h.max() : 0.0,
+                p.maxFrame);
+  return buf;
+}
+
 std::string FrameStats::report(double wallSeconds, std::uint64_t failedSaves) const {
   const double fps = wallSeconds > 0 ? static_cast<double>(frames_) / wallSeconds : 0;
   char buf[256];
@@ -73,15 +83,7 @@ std::string FrameStats::report(double wallSeconds, std::uint64_t failedSaves) co
     std::snprintf(buf, sizeof buf, "figures from frame %" PRIu64 "\n", from_);
     out += buf;
   }
-  const auto part = [&](const char* name, const Part& p) {
-    const CostHistogram& h = p.costs;
-    std::snprintf(buf, sizeof buf, "%s ms: median %.4f, p99 %.4f, max %.4f (frame %" PRIu64 ")\n",
-                  name, h.percentile(0.5), h.percentile(0.99), h.count() ? h.max() : 0.0,
-                  p.maxFrame);
-    out += buf;
-  };
-  part("update", update_);
-  part("draw", draw_);
+  out += costLine("update", true) + costLine("draw", false);
   for (std::size_t i = 0; i < std::min(startCount_, kMaxSceneStarts); ++i) {
     const SceneStart& s = starts_[i];
     std::snprintf(buf, sizeof buf,

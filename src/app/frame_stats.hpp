@@ -45,6 +45,9 @@ class FrameStats {
   void watch(std::vector<std::uint64_t> frames) { watched_ = std::move(frames); }
   // The median, p99 and maximum count only frames from this one on (a part of a run).
   void countFrom(std::uint64_t frame) { from_ = frame; }
+  std::uint64_t frames() const { return frames_; }
+  // "NAME ms: median M, p99 P, max X (frame F)" of the update (or of the draw).
+  std::string costLine(const std::string& name, bool update) const;
 
  private:
   struct Part {

@@ -102,6 +102,11 @@ std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, I
     e.type = InputEvent::Type::back;
     return "";
   }
+  if (w[1] == "release") {
+    if (w.size() != 3 || w[2] != "all") return "expected: F release all";
+    e.type = InputEvent::Type::releaseAll;
+    return "";
+  }
   std::size_t at = 2;
   if (w[1] == "touch") {
     e.finger = 0;
@@ -115,7 +120,8 @@ std::string parseLine(const std::vector<std::string>& w, std::uint64_t& frame, I
     e.primary = false;
     at = 3;
   } else {
-    return "unknown event " + quoteWord(w[1]) + " (key, touch, finger, focus, back or pad)";
+    return "unknown event " + quoteWord(w[1]) +
+           " (key, touch, finger, focus, back, release or pad)";
   }
   if (w.size() != at + 3) return "expected: down|move|up X Y";
   if (!toTouchType(w[at], e.type)) return "a touch goes down, move or up, not " + quoteWord(w[at]);
@@ -156,6 +162,40 @@ std::variant<InputScript, std::string> loadInputScript(const std::filesystem::pa
   if (in.bad()) return "reading " + name + " failed";
   if (auto* error = std::get_if<std::string>(&parsed)) return file.string() + ": " + *error;
   return parsed;
+}
+
+std::string formatInputEvent(std::uint64_t frame, const InputEvent& e) {
+  static constexpr const char* kKeys[] = {"left", "right", "up", "space"};
+  const auto number = [](double v) {
+    char buf[32];
+    const auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, ec == std::errc() ? p : buf);
+  };
+  std::string line = std::to_string(frame) + " ";
+  switch (e.type) {
+    case InputEvent::Type::keyDown:
+    case InputEvent::Type::keyUp:
+      return line + "key " + kKeys[static_cast<int>(e.key)] +
+             (e.type == InputEvent::Type::keyDown ? " down" : " up");
+    case InputEvent::Type::fingerDown:
+    case InputEvent::Type::fingerMove:
+    case InputEvent::Type::fingerUp: {
+      line += e.primary ? "touch " : "finger " + std::to_string(e.finger) + " ";
+      const char* what = e.type == InputEvent::Type::fingerDown   ? "down"
+                         : e.type == InputEvent::Type::fingerMove ? "move"
+                                                                  : "up";
+      return line + what + " " + number(e.x) + " " + number(e.y);
+    }
+    case InputEvent::Type::releaseAll:
+      return line + "release all";
+    case InputEvent::Type::focusOut:
+      return line + "focus out";
+    case InputEvent::Type::focusIn:
+      return line + "focus in";
+    case InputEvent::Type::back:
+      return line + "back";
+  }
+  return line + "back";
 }
 
 std::string quoteWord(std::string_view word) {

@@ -1,10 +1,10 @@
 #include "app/options.hpp"
 
 #include <charconv>
-#include <cmath>
 #include <sstream>
 
 #include "app/scenes.hpp"
+#include "app/spawn_words.hpp"
 #include "game/core/kind_registry.hpp"
 #include "game/core/spawn_order.hpp"
 
@@ -57,34 +57,28 @@ bool parseShot(const std::string& s, Options& o) {
   return true;
 }
 
-bool parseReal(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+// FRAME:KIND:DX with a kind the game has; an empty message when it parsed.
+std::string parseSpawn(const std::string& s, Options& o) {
+  SpawnRequest r;
+  if (std::string error = parseSpawnWords(s, r); !error.empty()) return error;
+  if (std::string error = checkSpawnKind(r.kind); !error.empty()) return error;
+  o.spawns.push_back(r);
+  return {};
 }
 
-// FRAME:KIND:DX; an empty message when it parsed.
-std::string parseSpawn(const std::string& s, Options& o) {
-  const std::string form = "--spawn needs FRAME:KIND:DX, e.g. 300:heavyNew:250";
-  const auto c1 = s.find(':');
-  const auto c2 = c1 == std::string::npos ? c1 : s.find(':', c1 + 1);
-  if (c2 == std::string::npos) return form;
-  SpawnRequest r;
-  r.kind = s.substr(c1 + 1, c2 - c1 - 1);
-  if (!parseCount(s.substr(0, c1), r.frame) || r.frame < 1) {
-    return form + " (FRAME a whole number of at least 1)";
-  }
-  if (!parseReal(s.substr(c2 + 1), r.dx) || std::abs(r.dx) > 1e6) {
-    return form + " (DX a number of units, negative for his left)";
-  }
-  if (!game::spawnableKind(r.kind)) {
-    std::string kinds;
-    for (const game::KindEntry& k : game::gameKinds().built()) {
-      if (k.spawn != nullptr) kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
-    }
-    return "--spawn: '" + r.kind + "' is not an enemy kind the game has (" + kinds + ")";
-  }
-  o.spawns.push_back(r);
+// What a replay sets itself; asking for them beside --replay is a mistake.
+std::string replayConflict(const Options& o) {
+  if (o.replayFile.empty()) return {};
+  const char* given = !o.inputFile.empty()   ? "--input"
+                      : o.seedGiven          ? "--seed"
+                      : o.scene != "startup" ? "--scene"
+                      : !o.spawns.empty()    ? "--spawn"
+                      : !o.saveDir.empty()   ? "--save-dir"
+                      : o.bot                ? "--bot"
+                                             : nullptr;
+  if (given) return std::string("--replay sets what ") + given + " would; leave " + given + " out";
+  if (o.mode != Mode::headless)
+    return "--replay plays a record in the headless runner: add --headless";
   return {};
 }
 
@@ -93,6 +87,15 @@ bool pageOption(const std::string& a) {
 }
 
 }  // namespace
+
+std::string checkSpawnKind(const std::string& kind) {
+  if (game::spawnableKind(kind)) return {};
+  std::string kinds;
+  for (const game::KindEntry& k : game::gameKinds().built()) {
+    if (k.spawn != nullptr) kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
+  }
+  return "--spawn: '" + kind + "' is not an enemy kind the game has (" + kinds + ")";
+}
 
 std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args,
                                                 OptionSource source) {
@@ -154,6 +157,7 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       if (!value(v) || !parseCount(v, o.frames) || o.frames < 1) {
         return "--frames needs a whole number of at least 1";
       }
+      o.framesGiven = true;
     } else if (a == "--dump") {
       if (!value(o.dumpFile)) return "--dump needs a file";
     } else if (a == "--dump-at") {
@@ -163,6 +167,20 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
     } else if (a == "--spawn") {
       if (!value(v)) return "--spawn needs FRAME:KIND:DX";
       if (std::string error = parseSpawn(v, o); !error.empty()) return error;
+    } else if (a == "--record") {
+      if (!value(o.recordFile) || o.recordFile.empty()) return "--record needs a file";
+    } else if (a == "--replay") {
+      if (!value(o.replayFile) || o.replayFile.empty()) return "--replay needs a file";
+    } else if (a == "--digest-every") {
+      if (!value(v) || !parseCount(v, o.digestEvery) || o.digestEvery < 1) {
+        return "--digest-every needs a whole number of at least 1";
+      }
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--soak") {
+      o.mode = Mode::soak;
+    } else if (a == "--random-input") {
+      o.randomInput = true;
     } else if (a == "--stats") {
       o.stats = true;
     } else if (a == "--stats-at") {
@@ -189,18 +207,25 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
       return "unknown option '" + a + "'";
     }
   }
+  if (std::string conflict = replayConflict(o); !conflict.empty()) return conflict;
   return o;
 }
 
 std::string usage() {
   return "usage:\n"
-         "  hoplite [--save-dir DIR] [--seed N] [--scene NAME] [--fullscreen]\n"
+         "  hoplite [--save-dir DIR] [--seed N] [--scene NAME] [--fullscreen] [--record FILE]\n"
          "  hoplite --headless [--save-dir DIR] [--seed N] [--display WxH]\n"
          "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
          "          [--screenshot-at F:FILE.png ...] [--spawn F:KIND:DX ...] [--stats]\n"
          "          [--stats-at F1,F2,...] [--stats-from F]\n"
          "          [--draw none|soft] [--network on|off] [--board up|down]\n"
+         "          [--record FILE] [--digest-every N] [--bot]\n"
+         "  hoplite --headless --replay FILE [--frames N] [--dump FILE] [--dump-at ...]\n"
+         "          [--digest-every N] [--stats] [--draw none|soft] [--screenshot-at ...]\n"
+         "  hoplite --soak [--frames N] [--seed N] [--random-input]\n"
+         "          (the bot, or random input, run after run; checked after every run)\n"
+         "          (the bot, or random input, run after run; checked after every run)\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
          "  hoplite --gallery-lineup FILE.png | --contrast\n"

@@ -13,6 +13,7 @@ namespace hop::app {
 enum class Mode {
   desktop,
   headless,
+  soak,
   catalog,
   gallery,
   galleryAnim,
@@ -45,6 +46,7 @@ struct Options {
   std::string scene = "startup";
   std::string inputFile;
   std::uint64_t frames = 600;
+  bool framesGiven = false;
   std::string dumpFile;
   std::vector<std::uint64_t> dumpAt;  // empty with dumpEvery 0: every frame
   std::uint64_t dumpEvery = 0;
@@ -53,8 +55,13 @@ struct Options {
   bool stats = false;
   std::vector<std::uint64_t> statsAt;  // --stats-at: frames whose own costs are listed
   std::uint64_t statsFrom = 0;         // --stats-from: the first frame the figures count
-  bool drawSoft = false;               // --draw soft: every frame drawn by the software renderer
-  bool network = true;                 // headless: the faked answers of the leaderboard service
+  std::string recordFile;         // --record: the run's input and how it began
+  std::string replayFile;         // --replay: a recorded run, played again
+  std::uint64_t digestEvery = 0;  // --digest-every: a state digest line every N frames
+  bool bot = false;               // --bot: the scripted player gives the input
+  bool randomInput = false;       // --soak --random-input: senseless input instead of the bot
+  bool drawSoft = false;          // --draw soft: every frame drawn by the software renderer
+  bool network = true;            // headless: the faked answers of the leaderboard service
   bool boardUp = true;
   bool fullscreen = false;
   bool softRenderer = false;  // the page's ?renderer=soft
@@ -71,5 +78,8 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
                                                 OptionSource source = OptionSource::commandLine);
 
 std::string usage();
+
+// Empty when the game can bring `kind` in by --spawn; otherwise a message listing those it can.
+std::string checkSpawnKind(const std::string& kind);
 
 }  // namespace hop::app

@@ -5,11 +5,6 @@
 
 namespace hop::app {
 
-bool isSceneName(const std::string& s) {
-  if (s == "startup" || s == "menu" || s == "test") return true;
-  return s.size() == 5 && s.rfind("map:", 0) == 0 && s[4] >= '0' && s[4] <= '4';
-}
-
 std::unique_ptr<engine::Runtime> makeRuntime(engine::Services services, std::uint64_t seed) {
   auto runtime = std::make_unique<engine::Runtime>(services, seed);
   game::installGame(*runtime);

@@ -9,7 +9,10 @@
 namespace hop::app {
 
 // startup, menu, map:0 to map:4 or test; a name may be one before the game builds its scene.
-bool isSceneName(const std::string& name);
+inline bool isSceneName(const std::string& s) {
+  if (s == "startup" || s == "menu" || s == "test") return true;
+  return s.size() == 5 && s.rfind("map:", 0) == 0 && s[4] >= '0' && s[4] <= '4';
+}
 
 std::unique_ptr<engine::Runtime> makeRuntime(engine::Services services, std::uint64_t seed);
 

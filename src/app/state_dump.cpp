@@ -69,6 +69,12 @@ void writeEntity(JsonWriter& j, const engine::Entity& e) {
 
 }  // namespace
 
+std::size_t liveEntityCount(const engine::World& world) {
+  std::size_t n = 0;
+  for (const auto& e : world.entities()) n += e->removed() ? 0 : 1;
+  return n;
+}
+
 std::string dumpState(const engine::World& world, const std::vector<engine::SoundCall>& sounds,
                       const std::vector<platform::LeaderboardCall>& board) {
   JsonWriter j;

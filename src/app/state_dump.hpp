@@ -10,6 +10,9 @@
 
 namespace hop::app {
 
+// The entities the dump lists: every one not removed, frozen or not.
+std::size_t liveEntityCount(const engine::World& world);
+
 std::string dumpState(const engine::World& world, const std::vector<engine::SoundCall>& sounds,
                       const std::vector<platform::LeaderboardCall>& board = {});
 

@@ -19,9 +19,11 @@ std::uint64_t rotl(std::uint64_t x, int k) {
 
 void Random::reseed(std::uint64_t seed) {
   for (auto& s : s_) s = splitmix(seed);
+  draws_ = 0;
 }
 
 std::uint64_t Random::next() {
+  ++draws_;
   const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
   const std::uint64_t t = s_[1] << 17;
   s_[2] ^= s_[0];

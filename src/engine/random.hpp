@@ -14,9 +14,12 @@ class Random {
   double uniform(double a, double b);
   // A whole number in [lo, hi]; lo when hi < lo.
   int whole(int lo, int hi);
+  // How many numbers the stream has given since its seed: its position, for replay digests.
+  std::uint64_t draws() const { return draws_; }
 
  private:
   std::uint64_t s_[4]{};
+  std::uint64_t draws_ = 0;
 };
 
 }  // namespace hop::engine

@@ -206,7 +206,8 @@ class World {
   Touch primaryTouch() const;
 
   // --- services ---------------------------------------------------------------------------
-  Random& random() { return random_; }            // the rules' stream
+  Random& random() { return random_; }  // the rules' stream
+  const Random& random() const { return random_; }
   Random& cosmeticRandom() { return cosmetic_; }  // effects and looks only
   SoundBoard& sound() { return sound_; }
   const SoundBoard& sound() const { return sound_; }

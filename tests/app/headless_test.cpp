@@ -9,39 +9,14 @@
 #include <string>
 
 #include "platform/headless/png.hpp"
+#include "support/runner.hpp"
 
 namespace hop::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Headless : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("hoplite-runner-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  int run(const std::string& args) {
-    const std::string cmd = std::string(HOPLITE_BINARY) + " " + args + " >" +
-                            (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string read(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
-
-  fs::path dir;
-};
+using Headless = test::RunnerTest;
 
 TEST_F(Headless, RunsDumpsAndScreenshotsTheTestScene) {
   write(dir / "in.txt", "3 key right down\n40 key right up\n50 key up down\n51 key up up\n");

@@ -1,6 +1,7 @@
 // hoplite: the desktop game, or from the command line the headless runner and the art tools.
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/art_tools.hpp"
 #include "app/catalog_listing.hpp"
 #include "app/options.hpp"
+#include "app/replay.hpp"
 #include "app/scenes.hpp"
 #include "frontends/desktop/sdl_app.hpp"
 #include "frontends/headless/headless.hpp"
@@ -25,6 +27,23 @@ void returnFreedPicturesToTheSystem() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
+}
+
+// How a desktop run begins, for its record: the seed, the scene, the window's size and the
+// saved files as they are before the game reads them.
+hop::app::Replay recordStart(const hop::engine::Services& services, std::uint64_t seed,
+                             const std::string& scene) {
+  hop::app::Replay start;
+  start.seed = seed;
+  start.scene = scene;
+  start.displayW = static_cast<int>(services.displayW);
+  start.displayH = static_cast<int>(services.displayH);
+  try {
+    start.files = hop::app::readSavedFiles(services.storage->folder());
+  } catch (const std::exception&) {
+    // No save folder: the run starts from no saved files, as the replay will.
+  }
+  return start;
 }
 
 int run(int argc, char** argv) {
@@ -45,6 +64,8 @@ int run(int argc, char** argv) {
       return 0;
     case Mode::headless:
       return runHeadless(o);
+    case Mode::soak:
+      return runSoak(o);
     case Mode::gallery:
     case Mode::galleryAnim:
     case Mode::soundWav:
@@ -61,13 +82,33 @@ int run(int argc, char** argv) {
   hop::platform::DesktopOptions desktop;
   desktop.saveDir = o.saveDir;
   desktop.fullscreen = o.fullscreen;
+  std::optional<Recorder> recorder;
+  std::uint64_t frames = 0;
+  const hop::engine::World* world = nullptr;
+  if (!o.recordFile.empty()) {
+    desktop.onStepInput = [&](std::uint64_t frame, const hop::platform::InputFrame& input) {
+      recorder->add(frame, input, static_cast<int>(world->displayW()),
+                    static_cast<int>(world->displayH()));
+      frames = frame + 1;
+    };
+  }
   const int status = hop::platform::runDesktop(desktop, [&](hop::engine::Services services) {
-    auto runtime = makeRuntime(services, o.seedGiven ? o.seed : std::random_device{}());
+    const std::uint64_t seed = o.seedGiven ? o.seed : std::random_device{}();
+    auto runtime = makeRuntime(services, seed);
     runtime->world().sound().setLogging(false);
     std::string scene = resolveScene(*runtime, o.scene);
-    runtime->start(scene.empty() ? "test" : scene);
+    if (scene.empty()) scene = "test";
+    if (!o.recordFile.empty()) recorder.emplace(recordStart(services, seed, scene));
+    world = &runtime->world();
+    runtime->start(scene);
     return runtime;
   });
+  if (recorder) {
+    if (std::string error; !recorder->save(o.recordFile, frames, error)) {
+      std::cerr << "hoplite: " << error << "\n";
+      return status == 0 ? 1 : status;
+    }
+  }
   return status;
 }
 

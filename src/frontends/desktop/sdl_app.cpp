@@ -97,12 +97,14 @@ bool openWindow(const DesktopOptions& o, SdlHandles& h) {
 
 class DesktopLoop {
  public:
-  DesktopLoop(SdlHandles& h, engine::Runtime& runtime, Audio& audio)
+  DesktopLoop(SdlHandles& h, engine::Runtime& runtime, Audio& audio, const DesktopOptions& o)
       : h_(h),
         runtime_(runtime),
         audio_(audio),
         renderer_(h.renderer),
-        driver_(runtime, renderer_) {}
+        driver_(runtime, renderer_) {
+    if (o.onStepInput) driver_.onStepInput(o.onStepInput);
+  }
 
   void run() {
     refreshGeometry();
@@ -276,7 +278,7 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
     std::fprintf(stderr, "hoplite: nothing to run\n");
     return 1;
   }
-  DesktopLoop(handles, *runtime, audio).run();
+  DesktopLoop(handles, *runtime, audio, options).run();
   return 0;
 }
 

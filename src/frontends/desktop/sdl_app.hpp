@@ -14,6 +14,8 @@ struct DesktopOptions {
   std::string saveDir;  // empty: SDL's per-user folder for the game
   int width = 1280, height = 720;
   bool fullscreen = false;
+  // Told each step's frame and input (--record).
+  std::function<void(std::uint64_t frame, const platform::InputFrame&)> onStepInput;
 };
 
 using RuntimeFactory = std::function<std::unique_ptr<engine::Runtime>(engine::Services)>;

@@ -7,4 +7,8 @@ namespace hop::app {
 // Returns the process exit status; prints a clear message on a bad input file.
 int runHeadless(const Options& options);
 
+// `hoplite --soak`: the bot through the menu and every map for --frames frames, checked after
+// every run; 0 when every check held.
+int runSoak(const Options& options);
+
 }  // namespace hop::app
