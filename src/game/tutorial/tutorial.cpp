@@ -165,14 +165,17 @@ void Demonstration::draw(engine::Draw& d) {
   d.rect(v.x, v.y, right, floor, kSky);
   d.rect(v.x, floor, right, bottom, kGround);
   d.rect(v.x, floor, right, floor + kGroundEdgeHeight, kGroundEdge);
+  // The heading sits in the scene, under the figure: the swipe's rise and the jump's hang
+  // reach up past it on short screens, and the move is what the player must see.
+  const double cx = v.x + 0.5 * s.screen_width;
+  d.roundRect(cx - 75, v.y + 12, cx + 76, v.y + 40, 6, {0, 0, 0}, 0.7);
+  ui::drawLabel(d, {art::Font::caption, platform::HAlign::center, {255, 255, 255}}, "Controls", cx,
+                v.y + 15);
 }
 
 void Demonstration::drawOverlay(engine::Draw& d) {
   const GameState& s = state(world());
   const double cx = 0.5 * s.screen_width;
-  d.roundRect(cx - 75, 12, cx + 76, 40, 6, {0, 0, 0}, 0.7);
-  ui::drawLabel(d, {art::Font::caption, platform::HAlign::center, {255, 255, 255}}, "Controls", cx,
-                15);
   const std::array<std::pair<double, std::string_view>, 3> captions{{
       {s.goNorm, "Normal Attack"},
       {s.goSuper, "Super Attack"},
