@@ -155,6 +155,9 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
     } else if (a == "--board") {
       if (!value(v) || (v != "up" && v != "down")) return "--board needs up or down";
       o.boardUp = v == "up";
+    } else if (a == "--board-url" && source == OptionSource::commandLine) {
+      if (!value(v) || v.empty()) return "--board-url needs an http or https address";
+      o.boardUrl = v;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--renderer" && source == OptionSource::page) {
@@ -169,12 +172,12 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
 
 std::string usage() {
   return "usage:\n"
-         "  hoplite [--save-dir DIR] [--seed N] [--scene NAME] [--fullscreen]\n"
+         "  hoplite [--save-dir DIR] [--seed N] [--scene NAME] [--fullscreen] [--board-url URL]\n"
          "  hoplite --headless [--save-dir DIR] [--seed N] [--display WxH]\n"
          "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
          "          [--screenshot-at F:FILE.png ...] [--spawn F:KIND:DX ...] [--stats]\n"
-         "          [--draw none|soft] [--network on|off] [--board up|down]\n"
+         "          [--draw none|soft] [--network on|off] [--board up|down] [--board-url URL]\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"
          "  hoplite --sound-wav NAME FILE.wav\n";

@@ -56,6 +56,7 @@ int run(int argc, char** argv) {
   returnFreedPicturesToTheSystem();
   hop::platform::DesktopOptions desktop;
   desktop.saveDir = o.saveDir;
+  desktop.boardUrl = o.boardUrl;
   desktop.fullscreen = o.fullscreen;
   const int status = hop::platform::runDesktop(desktop, [&](hop::engine::Services services) {
     auto runtime = makeRuntime(services, o.seedGiven ? o.seed : std::random_device{}());

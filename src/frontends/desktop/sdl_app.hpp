@@ -14,6 +14,7 @@ struct DesktopOptions {
   std::string saveDir;  // empty: SDL's per-user folder for the game
   int width = 1280, height = 720;
   bool fullscreen = false;
+  std::string boardUrl;  // the online board's address, or "" for leaderboard.cfg's
 };
 
 using RuntimeFactory = std::function<std::unique_ptr<engine::Runtime>(engine::Services)>;

@@ -1,0 +1,28 @@
+#pragma once
+// A small strict JSON reader for the online board's answers: objects, arrays, strings,
+// numbers, true, false and null, nested at most a few levels, from a bounded body.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace hop::engine {
+
+struct JsonValue {
+  enum class Type { null, boolean, number, string, array, object };
+  Type type = Type::null;
+  bool boolean = false;
+  double number = 0;
+  std::string text;
+  std::vector<JsonValue> items;
+  std::vector<std::pair<std::string, JsonValue>> members;
+
+  // The member named `key` of an object (the first when repeated), or null.
+  const JsonValue* find(std::string_view key) const;
+};
+
+// The value the whole text holds, or nothing when it is not JSON (or nests too deep).
+std::optional<JsonValue> parseJson(std::string_view text);
+
+}  // namespace hop::engine
