@@ -181,13 +181,18 @@ bool BoardClient::workDue(Clock::time_point now) const {
 }
 
 BoardClient::Clock::time_point BoardClient::nextWake() const {
-  Clock::time_point next = Clock::now() + std::chrono::hours(1);
-  if (!url_.tokenSafe()) return next;
-  for (const auto& [board, retry] : retries_) {
-    if (outbox_.pending(board) != nullptr) next = std::min(next, retry.at);
+  const Clock::time_point idle = Clock::now() + std::chrono::hours(1);
+  if (!url_.tokenSafe()) return idle;
+  std::optional<Clock::time_point> post;
+  for (const auto& [board, name] : boards_) {
+    if (outbox_.pending(board) == nullptr) continue;
+    const auto r = retries_.find(board);
+    const Clock::time_point at = r == retries_.end() ? Clock::now() : r->second.at;
+    post = post ? std::min(*post, at) : at;
   }
-  if (!identity_) next = std::max(next, registration_.at);
-  return next;
+  if (!post) return idle;
+  // A post without an identity waits for the next registration try too.
+  return identity_ ? *post : std::max(*post, registration_.at);
 }
 
 void BoardClient::step(std::unique_lock<std::mutex>& lock) {
@@ -201,7 +206,8 @@ void BoardClient::step(std::unique_lock<std::mutex>& lock) {
   }
   if (healthWanted_) return checkHealth(lock);
   const Clock::time_point now = Clock::now();
-  for (const auto& [board, name] : boards_) {
+  // Posts carry the token: never over plain http to another machine.
+  for (const auto& [board, name] : url_.tokenSafe() ? boards_ : decltype(boards_){}) {
     const auto r = retries_.find(board);
     if (outbox_.pending(board) == nullptr || (r != retries_.end() && r->second.at > now)) continue;
     if (ensureIdentity(lock)) sendPost(lock, board);
@@ -232,6 +238,7 @@ void BoardClient::checkHealth(std::unique_lock<std::mutex>& lock) {
 
 bool BoardClient::ensureIdentity(std::unique_lock<std::mutex>& lock) {
   if (identity_) return true;
+  if (!url_.tokenSafe() || registration_.at > Clock::now()) return false;
   const std::string installId = randomHex(16);
   if (!isLowerHex(installId, 32)) {
     failed(registration_, {});
