@@ -76,7 +76,7 @@ class Reader {
           !value(v, depth + 1)) {
         return false;
       }
-      out.members.emplace_back(std::move(key), std::move(v));
+      out.members.push_back({std::move(key), std::move(v)});
     } while (take(','));
     return take('}');
   }
@@ -158,8 +158,8 @@ class Reader {
 }  // namespace
 
 const JsonValue* JsonValue::find(std::string_view key) const {
-  for (const auto& [name, v] : members) {
-    if (name == key) return &v;
+  for (const JsonMember& m : members) {
+    if (m.key == key) return &m.value;
   }
   return nullptr;
 }
