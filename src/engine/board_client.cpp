@@ -75,17 +75,26 @@ std::uint_fast32_t jitterSeed() {
 }  // namespace
 
 BoardClient::BoardClient(std::unique_ptr<platform::Storage> folder, platform::HttpTransport& http,
-                         BoardUrl url, std::map<std::string, std::string, std::less<>> boards,
-                         BoardClientTiming timing)
+                         BoardUrl url, Boards boards, BoardClientTiming timing)
+    : BoardClient(std::move(folder), &http, nullptr, std::move(url), std::move(boards), timing) {}
+
+BoardClient::BoardClient(std::unique_ptr<platform::Storage> folder, platform::AsyncHttp& http,
+                         BoardUrl url, Boards boards, BoardClientTiming timing)
+    : BoardClient(std::move(folder), nullptr, &http, std::move(url), std::move(boards), timing) {}
+
+BoardClient::BoardClient(std::unique_ptr<platform::Storage> folder,
+                         platform::HttpTransport* blocking, platform::AsyncHttp* async,
+                         BoardUrl url, Boards boards, BoardClientTiming timing)
     : folder_(std::move(folder)),
-      http_(http),
+      blocking_(blocking),
+      async_(async),
       url_(std::move(url)),
       boards_(std::move(boards)),
       timing_(timing),
       outbox_(*folder_),
       identity_(readIdentity(*folder_)),
       jitter_(jitterSeed()) {
-  thread_ = std::thread([this] { run(); });
+  if (blocking_ != nullptr) thread_ = std::thread([this] { run(); });
 }
 
 BoardClient::~BoardClient() {
@@ -94,8 +103,10 @@ BoardClient::~BoardClient() {
     stopping_ = true;
   }
   wake_.notify_all();
-  http_.cancel();
-  thread_.join();
+  if (blocking_ != nullptr) {
+    blocking_->cancel();
+    thread_.join();
+  }
 }
 
 void BoardClient::post(std::string_view board, double value, std::vector<double> detail) {
@@ -145,9 +156,7 @@ platform::OnlineStanding BoardClient::standing(std::string_view board) const {
 
 bool BoardClient::waitIdle(std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
-  return idle_.wait_for(lock, limit, [&] {
-    return !busy_ && incoming_.empty() && !healthWanted_ && !standingsWanted_;
-  });
+  return idle_.wait_for(lock, limit, [&] { return !busy_ && !asked() && reads_.empty(); });
 }
 
 int BoardClient::requestsBegun() const {
@@ -155,29 +164,46 @@ int BoardClient::requestsBegun() const {
   return begun_;
 }
 
+bool BoardClient::asked() const {
+  return !incoming_.empty() || healthWanted_ || standingsWanted_;
+}
+
 void BoardClient::run() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    if (!workDue(Clock::now())) {
+    busy_ = true;
+    std::optional<Job> job = nextJob(lock);
+    if (!job) {
+      // Something asked for while the lock was let go is taken at once.
+      if (asked()) continue;
       busy_ = false;
       idle_.notify_all();
       wake_.wait_until(lock, nextWake());
       continue;
     }
-    busy_ = true;
-    step(lock);
+    ++begun_;
+    const platform::HttpReply reply = unlocked(lock, [&] { return blocking_->send(job->request); });
+    finish(lock, *job, reply);
   }
   busy_ = false;
   idle_.notify_all();
 }
 
-bool BoardClient::workDue(Clock::time_point now) const {
-  if (!incoming_.empty() || healthWanted_ || standingsWanted_) return true;
-  if (!url_.tokenSafe() || (!identity_ && registration_.at > now)) return false;
-  return std::any_of(boards_.begin(), boards_.end(), [&](const auto& b) {
-    const auto r = retries_.find(b.first);
-    return outbox_.pending(b.first) != nullptr && (r == retries_.end() || r->second.at <= now);
-  });
+void BoardClient::pump() {
+  if (async_ == nullptr) return;
+  std::unique_lock lock(mutex_);
+  if (inFlight_) {
+    std::optional<platform::HttpReply> reply = async_->take();
+    if (!reply) return;
+    const Job job = std::move(*inFlight_);
+    inFlight_.reset();
+    finish(lock, job, *reply);
+  }
+  if (stopping_) return;
+  inFlight_ = nextJob(lock);
+  if (!inFlight_) return;
+  ++begun_;
+  async_->start(inFlight_->request);
 }
 
 BoardClient::Clock::time_point BoardClient::nextWake() const {
@@ -195,130 +221,159 @@ BoardClient::Clock::time_point BoardClient::nextWake() const {
   return identity_ ? *post : std::max(*post, registration_.at);
 }
 
-void BoardClient::step(std::unique_lock<std::mutex>& lock) {
+platform::HttpRequest BoardClient::request(std::string method, const std::string& route,
+                                           std::string body, bool withToken) const {
+  platform::HttpRequest r{
+      std::move(method), url_.at(route), {}, std::move(body), timing_.requestTimeoutMs};
+  if (withToken && identity_) {
+    r.headers = {{"X-Install-Id", identity_->installId},
+                 {"Authorization", join("Bearer ", identity_->token)}};
+  }
+  return r;
+}
+
+// Posts first (after health), then the standings' reads; new posts go to the outbox before
+// anything else.
+std::optional<BoardClient::Job> BoardClient::nextJob(std::unique_lock<std::mutex>& lock) {
   if (!incoming_.empty()) {
     std::vector<Incoming> posts;
     posts.swap(incoming_);
     unlocked(lock, [&] {
       for (Incoming& p : posts) outbox_.put(p.board, p.value, std::move(p.detail));
     });
-    return;
   }
-  if (healthWanted_) return checkHealth(lock);
-  const Clock::time_point now = Clock::now();
+  if (healthWanted_) {
+    healthWanted_ = false;
+    lastHealth_ = Clock::now();
+    platform::HttpRequest r = request("GET", "/v1/health", "", false);
+    r.timeoutMs = timing_.healthTimeoutMs;
+    return Job{Job::Kind::health, "", "", std::move(r)};
+  }
+  if (std::optional<Job> post = nextPost(lock)) return post;
+  if (standingsWanted_) queueStandings();
+  if (reads_.empty()) return std::nullopt;
+  Job job = std::move(reads_.front());
+  reads_.pop_front();
+  return job;
+}
+
+std::optional<BoardClient::Job> BoardClient::nextPost(std::unique_lock<std::mutex>& lock) {
   // Posts carry the token: never over plain http to another machine.
-  for (const auto& [board, name] : url_.tokenSafe() ? boards_ : decltype(boards_){}) {
+  if (!url_.tokenSafe()) return std::nullopt;
+  const Clock::time_point now = Clock::now();
+  for (const auto& [board, name] : boards_) {
+    const PendingPost* p = outbox_.pending(board);
     const auto r = retries_.find(board);
-    if (outbox_.pending(board) == nullptr || (r != retries_.end() && r->second.at > now)) continue;
-    if (ensureIdentity(lock)) sendPost(lock, board);
-    return;
+    if (p == nullptr || (r != retries_.end() && r->second.at > now)) continue;
+    if (!identity_) {
+      if (registration_.at > now) return std::nullopt;
+      std::string installId = randomHex(16);
+      if (!isLowerHex(installId, 32)) {
+        failed(registration_, {});
+        return std::nullopt;
+      }
+      std::string body = join("{\"installId\":", jsonText(installId), "}");
+      return Job{Job::Kind::registration, "", std::move(installId),
+                 request("POST", "/v1/players", std::move(body), false)};
+    }
+    std::string body = postBody(board, *p);
+    if (body.empty()) {
+      // Not what the board's kind needs: it can never be taken.
+      const std::string id = p->postId, b = board;
+      unlocked(lock, [&] { outbox_.settle(b, id, -1); });
+      return nextPost(lock);
+    }
+    return Job{Job::Kind::post, board, p->postId,
+               request("POST", join("/v1/boards/", name, "/scores"), std::move(body), true)};
   }
-  if (standingsWanted_) fetchStandings(lock);
+  return std::nullopt;
 }
 
-platform::HttpReply BoardClient::exchange(std::unique_lock<std::mutex>& lock,
-                                          platform::HttpRequest r) {
-  ++begun_;
-  return unlocked(lock, [&] { return http_.send(r); });
-}
-
-void BoardClient::checkHealth(std::unique_lock<std::mutex>& lock) {
-  healthWanted_ = false;
-  lastHealth_ = Clock::now();
-  const platform::HttpReply reply =
-      exchange(lock, {"GET", url_.at("/v1/health"), {}, "", timing_.healthTimeoutMs});
-  const bool was = available_;
-  available_ = reply.answered && reply.status == 200 && parseHealth(reply.body);
-  // Back again: what waits goes now rather than at the end of its wait.
-  if (available_ && !was) {
-    for (auto& [board, retry] : retries_) retry.at = Clock::now();
-    registration_.at = Clock::now();
+void BoardClient::queueStandings() {
+  standingsWanted_ = false;
+  reads_.clear();
+  for (const auto& [board, name] : boards_) {
+    reads_.push_back({Job::Kind::top, board, "",
+                      request("GET", join("/v1/boards/", name, "/top?n=10"), "", false)});
+    if (identity_ && url_.tokenSafe()) {
+      reads_.push_back(
+          {Job::Kind::me, board, "", request("GET", join("/v1/boards/", name, "/me"), "", true)});
+    }
   }
 }
 
-bool BoardClient::ensureIdentity(std::unique_lock<std::mutex>& lock) {
-  if (identity_) return true;
-  if (!url_.tokenSafe() || registration_.at > Clock::now()) return false;
-  const std::string installId = randomHex(16);
-  if (!isLowerHex(installId, 32)) {
-    failed(registration_, {});
-    return false;
+void BoardClient::finish(std::unique_lock<std::mutex>& lock, const Job& job,
+                         const platform::HttpReply& r) {
+  switch (job.kind) {
+    case Job::Kind::health: {
+      const bool was = available_;
+      available_ = r.answered && r.status == 200 && parseHealth(r.body);
+      // Back again: what waits goes now rather than at the end of its wait.
+      if (available_ && !was) {
+        for (auto& [board, retry] : retries_) retry.at = Clock::now();
+        registration_.at = Clock::now();
+      }
+      return;
+    }
+    case Job::Kind::registration: {
+      const std::optional<Registration> reg =
+          r.answered && r.status == 201 ? parseRegistration(r.body) : std::nullopt;
+      // A taken id (409) is tried again with a fresh one after the same wait as any failure.
+      if (!reg) return failed(registration_, r);
+      registration_ = {};
+      identity_ = BoardIdentity{job.key, reg->token, reg->name};
+      const BoardIdentity id = *identity_;
+      unlocked(lock, [&] { saveIdentity(*folder_, id); });
+      return;
+    }
+    case Job::Kind::post:
+      return finishPost(lock, job, r);
+    case Job::Kind::top:
+    case Job::Kind::me:
+      return finishRead(job, r);
   }
-  const platform::HttpReply reply =
-      exchange(lock, {"POST",
-                      url_.at("/v1/players"),
-                      {},
-                      join("{\"installId\":", jsonText(installId), "}"),
-                      timing_.requestTimeoutMs});
-  const std::optional<Registration> r =
-      reply.answered && reply.status == 201 ? parseRegistration(reply.body) : std::nullopt;
-  if (!r) {
-    // A taken id (409) is tried again with a fresh one after the same wait as any failure.
-    failed(registration_, reply);
-    return false;
-  }
-  registration_ = {};
-  identity_ = BoardIdentity{installId, r->token, r->name};
-  const BoardIdentity id = *identity_;
-  unlocked(lock, [&] { saveIdentity(*folder_, id); });
-  return true;
 }
 
-void BoardClient::sendPost(std::unique_lock<std::mutex>& lock, const std::string& board) {
-  const PendingPost p = *outbox_.pending(board);
-  const std::string body = postBody(board, p);
-  if (body.empty()) {
-    unlocked(lock, [&] { outbox_.settle(board, p.postId, -1); });
-    return;
-  }
-  const platform::HttpReply reply =
-      exchange(lock, {"POST", url_.at(join("/v1/boards/", serviceBoard(board), "/scores")),
-                      authHeaders(), body, timing_.requestTimeoutMs});
+void BoardClient::finishPost(std::unique_lock<std::mutex>& lock, const Job& job,
+                             const platform::HttpReply& r) {
   const std::optional<PostAnswer> answer =
-      reply.answered && reply.status == 200 ? parsePostAnswer(reply.body) : std::nullopt;
+      r.answered && r.status == 200 ? parsePostAnswer(r.body) : std::nullopt;
   if (answer) {
-    retries_.erase(board);
-    platform::OnlineStanding& s = standings_[board];
+    retries_.erase(job.board);
+    platform::OnlineStanding& s = standings_[job.board];
     s.place = answer->place;
     s.value = answer->best;
     s.total = answer->total;
-    unlocked(lock, [&] { outbox_.settle(board, p.postId, answer->best); });
-  } else if (dropped(reply)) {
-    retries_.erase(board);
-    if (reply.status == 401) {
+    unlocked(lock, [&] { outbox_.settle(job.board, job.key, answer->best); });
+  } else if (dropped(r)) {
+    retries_.erase(job.board);
+    if (r.status == 401) {
       // The service no longer knows this install: the next post registers it again.
       identity_.reset();
       unlocked(lock, [&] { forgetIdentity(*folder_); });
     }
-    unlocked(lock, [&] { outbox_.settle(board, p.postId, -1); });
+    unlocked(lock, [&] { outbox_.settle(job.board, job.key, -1); });
   } else {
-    failed(retries_[board], reply);
+    failed(retries_[job.board], r);
   }
 }
 
-void BoardClient::fetchStandings(std::unique_lock<std::mutex>& lock) {
-  standingsWanted_ = false;
-  for (const auto& [board, name] : boards_) {
-    const platform::HttpReply top = exchange(
-        lock,
-        {"GET", url_.at(join("/v1/boards/", name, "/top?n=10")), {}, "", timing_.requestTimeoutMs});
-    if (const auto t = top.answered && top.status == 200 ? parseTop(top.body) : std::nullopt) {
-      platform::OnlineStanding& s = standings_[board];
+void BoardClient::finishRead(const Job& job, const platform::HttpReply& r) {
+  platform::OnlineStanding& s = standings_[job.board];
+  if (job.kind == Job::Kind::top) {
+    if (const auto t = r.answered && r.status == 200 ? parseTop(r.body) : std::nullopt) {
       s.known = true;
       s.top = t->entries;
       s.total = t->total;
     }
-    if (!identity_ || !url_.tokenSafe()) continue;
-    const platform::HttpReply me = exchange(lock, {"GET", url_.at(join("/v1/boards/", name, "/me")),
-                                                   authHeaders(), "", timing_.requestTimeoutMs});
-    platform::OnlineStanding& s = standings_[board];
-    if (const auto m = me.answered && me.status == 200 ? parseMe(me.body) : std::nullopt) {
-      s.place = m->place;
-      s.value = m->value;
-      s.total = std::max(s.total, m->total);
-    } else if (me.answered && me.status == 404) {
-      s.place = 0;
-    }
+    return;
+  }
+  if (const auto m = r.answered && r.status == 200 ? parseMe(r.body) : std::nullopt) {
+    s.place = m->place;
+    s.value = m->value;
+    s.total = std::max(s.total, m->total);
+  } else if (r.answered && r.status == 404) {
+    s.place = 0;
   }
 }
 
@@ -330,17 +385,6 @@ void BoardClient::failed(Retry& retry, const platform::HttpReply& reply) {
   if (reply.retryAfterSeconds >= 0) wait = std::max(wait, reply.retryAfterSeconds * 1000.0);
   ++retry.failures;
   retry.at = Clock::now() + std::chrono::milliseconds(static_cast<std::int64_t>(wait));
-}
-
-std::string BoardClient::serviceBoard(std::string_view board) const {
-  const auto it = boards_.find(board);
-  return it == boards_.end() ? std::string(board) : it->second;
-}
-
-std::vector<std::pair<std::string, std::string>> BoardClient::authHeaders() const {
-  if (!identity_) return {};
-  return {{"X-Install-Id", identity_->installId},
-          {"Authorization", join("Bearer ", identity_->token)}};
 }
 
 }  // namespace hop::engine

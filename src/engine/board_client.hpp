@@ -1,11 +1,13 @@
 #pragma once
-// The online board's client. It runs on a thread of its own: the game thread only hands it
-// posts and reads its last answers, so no frame ever waits on the network. Posts go to the
+// The online board's client. It runs on a thread of its own (in the browser, on fetches the
+// frame only starts and collects): the game thread only hands it posts and reads its last
+// answers, so no frame ever waits on the network. Posts go to the
 // durable outbox first, then to the service when it answers; a failed send is tried again
 // later, each wait twice the last up to a cap, with a random part so many games coming back
 // at once do not all arrive together. A 4xx answer other than 408 or 429 drops the post.
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,11 +37,15 @@ struct BoardClientTiming {
 
 class BoardClient {
  public:
-  // `folder` is where the outbox and the identity live (written from the client's thread
-  // only); `boards` maps the game's board names to the service's.
+  using Boards = std::map<std::string, std::string, std::less<>>;
+  // `folder` is where the outbox and the identity live (written from the client's side only);
+  // `boards` maps the game's board names to the service's. This one runs its own thread over
+  // a blocking transport.
   BoardClient(std::unique_ptr<platform::Storage> folder, platform::HttpTransport& http,
-              BoardUrl url, std::map<std::string, std::string, std::less<>> boards,
-              BoardClientTiming timing = {});
+              BoardUrl url, Boards boards, BoardClientTiming timing = {});
+  // The browser's: no thread; pump() once a frame starts each request and takes its answer.
+  BoardClient(std::unique_ptr<platform::Storage> folder, platform::AsyncHttp& http, BoardUrl url,
+              Boards boards, BoardClientTiming timing = {});
   ~BoardClient();
   BoardClient(const BoardClient&) = delete;
   BoardClient& operator=(const BoardClient&) = delete;
@@ -52,6 +58,8 @@ class BoardClient {
   void keepHealthFresh();
   bool serviceAvailable() const;
   platform::OnlineStanding standing(std::string_view board) const;
+  // The browser's client only: takes the answer in, if any, and starts what is due next.
+  void pump();
 
   // For tests: waits until nothing is due now (every queued post sent, dropped or waiting
   // out a retry) or `limit` passes; true when idle.
@@ -70,32 +78,45 @@ class BoardClient {
     int failures = 0;
     Clock::time_point at{};
   };
+  // One request and what its answer is for.
+  struct Job {
+    enum class Kind { health, registration, post, top, me };
+    Kind kind = Kind::health;
+    std::string board;
+    std::string key;  // the post's id, or the install id being registered
+    platform::HttpRequest request;
+  };
 
+  BoardClient(std::unique_ptr<platform::Storage> folder, platform::HttpTransport* blocking,
+              platform::AsyncHttp* async, BoardUrl url, Boards boards, BoardClientTiming timing);
   void run();
-  bool workDue(Clock::time_point now) const;
+  bool asked() const;
   Clock::time_point nextWake() const;
-  void step(std::unique_lock<std::mutex>& lock);
-  platform::HttpReply exchange(std::unique_lock<std::mutex>& lock, platform::HttpRequest r);
-  void checkHealth(std::unique_lock<std::mutex>& lock);
-  bool ensureIdentity(std::unique_lock<std::mutex>& lock);
-  void sendPost(std::unique_lock<std::mutex>& lock, const std::string& board);
-  void fetchStandings(std::unique_lock<std::mutex>& lock);
+  std::optional<Job> nextJob(std::unique_lock<std::mutex>& lock);
+  std::optional<Job> nextPost(std::unique_lock<std::mutex>& lock);
+  void queueStandings();
+  void finish(std::unique_lock<std::mutex>& lock, const Job& job, const platform::HttpReply& r);
+  void finishPost(std::unique_lock<std::mutex>& lock, const Job& job, const platform::HttpReply& r);
+  void finishRead(const Job& job, const platform::HttpReply& r);
   void failed(Retry& retry, const platform::HttpReply& reply);
-  std::string serviceBoard(std::string_view board) const;
-  std::vector<std::pair<std::string, std::string>> authHeaders() const;
+  platform::HttpRequest request(std::string method, const std::string& route, std::string body,
+                                bool withToken) const;
 
   std::unique_ptr<platform::Storage> folder_;
-  platform::HttpTransport& http_;
+  platform::HttpTransport* const blocking_;
+  platform::AsyncHttp* const async_;
   const BoardUrl url_;
-  const std::map<std::string, std::string, std::less<>> boards_;
+  const Boards boards_;
   const BoardClientTiming timing_;
-  BoardOutbox outbox_;  // client thread only
+  BoardOutbox outbox_;  // the client's side only
   std::optional<BoardIdentity> identity_;
   std::minstd_rand jitter_;
+  std::optional<Job> inFlight_;  // the browser's request under way
 
   mutable std::mutex mutex_;  // guards what follows
   std::condition_variable wake_, idle_;
   std::vector<Incoming> incoming_;
+  std::deque<Job> reads_;  // the standings' requests still to make
   bool healthWanted_ = true;
   bool standingsWanted_ = false;
   bool available_ = false;

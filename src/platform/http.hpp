@@ -1,6 +1,7 @@
 #pragma once
 // One HTTP exchange as the online board's client makes it, behind an interface so the desktop
 // (cpp-httplib), the browser (fetch) and tests can each carry it.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,16 @@ class HttpTransport {
   virtual HttpReply send(const HttpRequest& request) = 0;
   // Makes a send in progress on another thread give up soon (at exit).
   virtual void cancel() {}
+};
+
+// Non-blocking, for the browser: one request at a time is started, and the caller asks once a
+// frame whether its answer is in.
+class AsyncHttp {
+ public:
+  virtual ~AsyncHttp() = default;
+  virtual void start(const HttpRequest& request) = 0;
+  // The answer of the request started last, once, when it is in.
+  virtual std::optional<HttpReply> take() = 0;
 };
 
 }  // namespace hop::platform

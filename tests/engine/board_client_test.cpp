@@ -10,6 +10,7 @@
 
 #include "engine/board_outbox.hpp"
 #include "engine/online_boards.hpp"
+#include "engine/save_writer.hpp"
 #include "platform/net/http_transport.hpp"
 #include "support/save_folder.hpp"
 #include "test_names.hpp"
@@ -203,10 +204,14 @@ class SilentServer {
 
 TEST(BoardClient, AHangingServerNeverHoldsUpAFrame) {
   test::SaveFolder folder;
+  SaveWriter writer(folder.storage);  // the game's saves go off its thread, as in the game
   SilentServer server;
   platform::NativeHttp http;
-  auto board = makeLeaderboard(folder.storage, "http://127.0.0.1:" + std::to_string(server.port()),
-                               http, [] { return true; });
+  BoardClientTiming timing;
+  timing.healthTimeoutMs = 60000;  // the first request stays under way for the whole test
+  auto board = makeLeaderboard(
+      folder.storage, "http://127.0.0.1:" + std::to_string(server.port()), http,
+      [] { return true; }, timing);
   BoardClient& client = dynamic_cast<OnlineBoards&>(*board).client();
   // Its first request (health) is under way and will not come back for seconds.
   while (client.requestsBegun() == 0) std::this_thread::yield();
