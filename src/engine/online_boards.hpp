@@ -45,5 +45,10 @@ std::unique_ptr<DeviceBoards> makeLeaderboard(platform::Storage& storage,
                                               platform::HttpTransport& http,
                                               std::function<bool()> networkUp,
                                               BoardClientTiming timing = {});
+// The browser's: the client is pumped once a frame (OnlineBoards::client().pump()).
+std::unique_ptr<DeviceBoards> makeLeaderboard(platform::Storage& storage,
+                                              std::string_view urlOption, platform::AsyncHttp& http,
+                                              std::function<bool()> networkUp,
+                                              BoardClientTiming timing = {});
 
 }  // namespace hop::engine
