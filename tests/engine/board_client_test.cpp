@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <mutex>
+#include <stdexcept>
 
 #include "engine/board_outbox.hpp"
 #include "engine/online_boards.hpp"
@@ -188,10 +189,11 @@ class SilentServer {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(fd_, 16);
     socklen_t n = sizeof a;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 16) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0) {
+      throw std::runtime_error("no loopback socket to listen on");
+    }
     port_ = ntohs(a.sin_port);
   }
   ~SilentServer() { ::close(fd_); }
