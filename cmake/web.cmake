@@ -17,7 +17,7 @@ foreach(font IN LISTS WEB_FONTS)
   target_link_options(hoplite_web PRIVATE "SHELL:--preload-file ${font}@${font}")
 endforeach()
 
-set(WEB_PAGE_SCRIPTS web/js/canvas.js web/js/audio.js web/js/storage.js)
+set(WEB_PAGE_SCRIPTS web/js/canvas.js web/js/audio.js web/js/storage.js web/js/board.js)
 foreach(script IN LISTS WEB_PAGE_SCRIPTS)
   target_link_options(hoplite_web PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/${script}")
   set_property(TARGET hoplite_web APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/${script}")
@@ -26,7 +26,8 @@ set_property(TARGET hoplite_web APPEND PROPERTY LINK_DEPENDS ${WEB_FONTS})
 
 # What the page calls into the module.
 set(WEB_EXPORTS _main _malloc _free _hoplite_dump _hoplite_page_shown _hoplite_zones _hoplite_geometry _hoplite_stats
-                _hoplite_mix _hoplite_write_setting _hoplite_read_setting)
+                _hoplite_mix _hoplite_write_setting _hoplite_read_setting
+                _hoplite_set_board_url _hoplite_board_post _hoplite_board_standing)
 list(JOIN WEB_EXPORTS "," WEB_EXPORT_LIST)
 target_link_options(hoplite_web PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createHoplite -sENVIRONMENT=web

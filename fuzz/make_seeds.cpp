@@ -1,6 +1,7 @@
 // Writes the fuzzers' seed corpora: a few saves and input files of the kinds the game meets,
 // and byte strings that drive the model through its kinds of steps.
-//   make_fuzz_seeds DIR   (writes DIR/ini_reader, DIR/input_script, DIR/save_model, DIR/replay)
+//   make_fuzz_seeds DIR   (writes DIR/ini_reader, DIR/input_script, DIR/save_model, DIR/replay,
+//                          DIR/board_request, DIR/board_reply)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -87,5 +88,15 @@ int main(int argc, char** argv) {
                    R"("arrowKills":3,"wizardKills":1,"heavyKills":0,"flyerKills":2,"bossCount":0,)"
                    R"("coins":55}})",
             "text/plain\n\nBasic x\n1000\n::1\n{\"a\":1,\"a\":2}"});
+  // The online board's answers, each kind as hoplite-board sends it, and a few near misses.
+  writeAll(
+      root / "board_reply",
+      {R"({"status":"ok"})", R"({"token":")" + std::string(64, 'a') + R"(","name":"Spartan-00AB"})",
+       R"({"best":4207,"place":1234,"total":50000})", R"({"place":3,"value":675,"total":9})",
+       R"({"entries":[{"place":1,"name":"Spartan-1F2E","value":900},)"
+       R"({"place":1,"name":"Spartan-0001","value":900}],"total":2})",
+       R"({"entries":[],"total":0})", R"({"error":"rate_limited"})",
+       R"({"best":1.5e3,"place":"1","total":[]})", R"({"name":"A
+"x""})"});
   return 0;
 }

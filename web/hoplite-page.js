@@ -8,6 +8,7 @@
 //   hoplite.canvas()     the pictures the canvas keeps and how many were ever uploaded
 //   hoplite.writeSetting(file, section, key, value) / readSetting(file, section, key, fallback)
 //   hoplite.saved()      resolves once every write so far is in the browser's storage
+//   hoplite.setBoardUrl(url), boardPost(board, value, detail), boardStanding(board)
 // The address picks the start: ?scene=NAME&seed=N&renderer=canvas|soft.
 (function () {
   'use strict';
@@ -68,6 +69,13 @@
       call('hoplite_read_setting', 'number', ['string', 'string', 'string', 'number'],
            [file, section, key, fallback]),
     saved: () => (game ? game.hopStorage.idle() : Promise.resolve()),
+    // The online board: its address for the next launch, a post as the game makes one, and
+    // what the board said last.
+    setBoardUrl: (url) => call('hoplite_set_board_url', 'number', ['string'], [url]) === 1,
+    boardPost: (board, value, detail) =>
+      call('hoplite_board_post', null, ['string', 'number', 'string'], [board, value, detail]),
+    boardStanding: (board) =>
+      JSON.parse(call('hoplite_board_standing', 'string', ['string'], [board])),
   };
 
   // Once the game runs, the service worker keeps this build for playing offline (browsers

@@ -198,6 +198,9 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
     } else if (a == "--board") {
       if (!value(v) || (v != "up" && v != "down")) return "--board needs up or down";
       o.boardUp = v == "up";
+    } else if (a == "--board-url" && source == OptionSource::commandLine) {
+      if (!value(v) || v.empty()) return "--board-url needs an http or https address";
+      o.boardUrl = v;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--renderer" && source == OptionSource::page) {
@@ -214,17 +217,17 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string>& 
 std::string usage() {
   return "usage:\n"
          "  hoplite [--save-dir DIR] [--seed N] [--scene NAME] [--fullscreen] [--record FILE]\n"
+         "          [--board-url URL]\n"
          "  hoplite --headless [--save-dir DIR] [--seed N] [--display WxH]\n"
          "          [--scene startup|menu|map:N|test] [--input FILE] [--frames N]\n"
          "          [--dump FILE] [--dump-at F1,F2,...|every:N]\n"
          "          [--screenshot-at F:FILE.png ...] [--spawn F:KIND:DX ...] [--stats]\n"
          "          [--stats-at F1,F2,...] [--stats-from F]\n"
-         "          [--draw none|soft] [--network on|off] [--board up|down]\n"
+         "          [--draw none|soft] [--network on|off] [--board up|down] [--board-url URL]\n"
          "          [--record FILE] [--digest-every N] [--bot]\n"
          "  hoplite --headless --replay FILE [--frames N] [--dump FILE] [--dump-at ...]\n"
          "          [--digest-every N] [--stats] [--draw none|soft] [--screenshot-at ...]\n"
          "  hoplite --soak [--frames N] [--seed N] [--random-input]\n"
-         "          (the bot, or random input, run after run; checked after every run)\n"
          "          (the bot, or random input, run after run; checked after every run)\n"
          "  hoplite --catalog\n"
          "  hoplite --gallery FILE.png | --gallery-anim NAME FILE.png\n"

@@ -63,6 +63,7 @@ struct Options {
   bool drawSoft = false;          // --draw soft: every frame drawn by the software renderer
   bool network = true;            // headless: the faked answers of the leaderboard service
   bool boardUp = true;
+  std::string boardUrl;  // the online board's address; empty: leaderboard.cfg decides
   bool fullscreen = false;
   bool softRenderer = false;  // the page's ?renderer=soft
   std::string outFile;        // gallery, sound WAV, app icon

@@ -80,12 +80,13 @@ void syncFolder(FileCalls& calls, const std::filesystem::path& folder) {
 
 // Creates a temporary file beside `target` that no other write uses: O_EXCL never opens a
 // leftover or a planted link, and a name already taken (even by a folder) is skipped.
-int createTemp(FileCalls& calls, const std::filesystem::path& target, std::filesystem::path& temp) {
+int createTemp(FileCalls& calls, const std::filesystem::path& target, std::filesystem::path& temp,
+               mode_t mode) {
   const std::string stem =
       target.string() + std::string(kTempMark) + std::to_string(::getpid()) + '-';
   for (int attempt = 0; attempt < 32; ++attempt) {
     temp = stem + std::to_string(attempt);
-    const int fd = calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     if (errno != EEXIST) return -1;
   }
@@ -94,8 +95,8 @@ int createTemp(FileCalls& calls, const std::filesystem::path& target, std::files
 }
 
 int writeSyncedTemp(FileCalls& calls, const std::filesystem::path& target,
-                    std::filesystem::path& temp, std::string_view content) {
-  Fd fd(calls, createTemp(calls, target, temp));
+                    std::filesystem::path& temp, std::string_view content, mode_t mode) {
+  Fd fd(calls, createTemp(calls, target, temp, mode));
   if (!fd.ok()) {
     temp.clear();
     return lastError();
@@ -136,9 +137,9 @@ int ensureFolder(const std::filesystem::path& folder) {
 }
 
 int replaceFileDurably(FileCalls& calls, const std::filesystem::path& target,
-                       std::string_view content) {
+                       std::string_view content, mode_t mode) {
   std::filesystem::path temp;
-  int error = writeSyncedTemp(calls, target, temp, content);
+  int error = writeSyncedTemp(calls, target, temp, content, mode);
   if (error == 0 && calls.rename(temp.c_str(), target.c_str()) != 0) error = lastError();
   if (error != 0) {
     if (!temp.empty()) calls.unlink(temp.c_str());

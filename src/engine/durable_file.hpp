@@ -33,9 +33,9 @@ int ensureFolder(const std::filesystem::path& folder);
 // Replaces `target` with `content` so that a crash at any point leaves either the old or the
 // new file there: the bytes go to a temporary file of a name no other write uses (in the same
 // folder), are synced, renamed over `target`, and the folder is synced. Returns 0, or the
-// error, and then `target` is untouched.
+// error, and then `target` is untouched. The file gets `mode` (less the umask).
 int replaceFileDurably(platform::FileCalls& calls, const std::filesystem::path& target,
-                       std::string_view content);
+                       std::string_view content, mode_t mode = 0644);
 
 // True for the names replaceFileDurably gives its temporary files.
 bool isTempName(std::string_view fileName);

@@ -7,6 +7,22 @@
 
 namespace hop::platform {
 
+// One line of an online board's top ten.
+struct OnlinePlace {
+  double place = 0;
+  std::string name;
+  double value = 0;
+};
+
+// What the online board said last about one board; `known` is false until it answered.
+struct OnlineStanding {
+  bool known = false;
+  std::vector<OnlinePlace> top;
+  double total = 0;
+  double place = 0;  // the player's place, 0 while the player has no entry
+  double value = 0;  // the player's value there
+};
+
 class Leaderboard {
  public:
   virtual ~Leaderboard() = default;
@@ -15,6 +31,12 @@ class Leaderboard {
   // `detail` is what stands behind the value (the rank and EXP, or the run), for the board.
   virtual void post(std::string_view board, double value, std::string_view detail) = 0;
   virtual void show() = 0;
+  // What the online board last said about `board`; nothing known without one.
+  virtual OnlineStanding standing(std::string_view /*board*/) const { return {}; }
+  // Called every frame a results or rank screen is up: the service's answer is kept fresh.
+  virtual void watching() {}
+  // Called when the game comes back from the background.
+  virtual void resumed() {}
 };
 
 // One call the game made, with the global frame it was made in.

@@ -81,6 +81,7 @@ int run(int argc, char** argv) {
   returnFreedPicturesToTheSystem();
   hop::platform::DesktopOptions desktop;
   desktop.saveDir = o.saveDir;
+  desktop.boardUrl = o.boardUrl;
   desktop.fullscreen = o.fullscreen;
   std::optional<Recorder> recorder;
   std::uint64_t frames = 0;

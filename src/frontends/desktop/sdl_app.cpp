@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "app/frame_driver.hpp"
-#include "engine/device_boards.hpp"
+#include "engine/online_boards.hpp"
 #include "engine/save_folder_lock.hpp"
 #include "engine/save_writer.hpp"
 #include "frontends/desktop/save_folder.hpp"
@@ -17,6 +17,7 @@
 #include "frontends/desktop/sdl_renderer.hpp"
 #include "platform/leaderboard.hpp"
 #include "platform/mixer.hpp"
+#include "platform/net/http_transport.hpp"
 #include "platform/storage.hpp"
 
 namespace hop::platform {
@@ -206,6 +207,7 @@ class DesktopLoop {
     last_ = SDL_GetPerformanceCounter();
     driver_.reset();
     refreshGeometry();
+    runtime_.world().leaderboard().resumed();  // the service may have come or gone meanwhile
   }
 
   void refreshGeometry() {
@@ -263,11 +265,14 @@ int runDesktop(const DesktopOptions& options, const RuntimeFactory& makeRuntime)
     saveLock.emplace(folderStorage);
     saveWriter.emplace(folderStorage);
   }
-  engine::DeviceBoards leaderboard(storage);  // the device's own boards
+  // The device's own boards, and the online board when an address is set.
+  NativeHttp http;
+  const std::unique_ptr<engine::DeviceBoards> leaderboard =
+      engine::makeLeaderboard(storage, options.boardUrl, http, anyNetworkUp);
   engine::Services services;
   services.audio = &audio;
   services.storage = &storage;
-  services.leaderboard = &leaderboard;
+  services.leaderboard = leaderboard.get();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(handles.renderer, &w, &h) == 0 && w > 0 && h > 0) {
     services.displayW = w;

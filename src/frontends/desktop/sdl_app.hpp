@@ -16,6 +16,7 @@ struct DesktopOptions {
   bool fullscreen = false;
   // Told each step's frame and input (--record).
   std::function<void(std::uint64_t frame, const platform::InputFrame&)> onStepInput;
+  std::string boardUrl;  // the online board's address, or "" for leaderboard.cfg's
 };
 
 using RuntimeFactory = std::function<std::unique_ptr<engine::Runtime>(engine::Services)>;

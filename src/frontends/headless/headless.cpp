@@ -18,12 +18,13 @@
 #include "app/scenes.hpp"
 #include "app/state_digest.hpp"
 #include "app/state_dump.hpp"
-#include "engine/device_boards.hpp"
+#include "engine/online_boards.hpp"
 #include "engine/save_folder_lock.hpp"
 #include "engine/save_writer.hpp"
 #include "game/core/spawn_order.hpp"
 #include "platform/headless/png.hpp"
 #include "platform/headless/soft_renderer.hpp"
+#include "platform/net/http_transport.hpp"
 #include "platform/null_audio.hpp"
 #include "platform/null_renderer.hpp"
 
@@ -148,8 +149,12 @@ int playRun(const Options& o, const Replay& run, bool drawSoft, bool timingOnly,
   engine::SaveWriter saveWriter(storage);
 #endif
   platform::NullAudio audio;
-  // The device's board, with the two answers the options fake.
-  engine::DeviceBoards board(storage);
+  // The device's board, with the two answers the options fake, or the online board the
+  // address names.
+  platform::NativeHttp http;
+  const std::unique_ptr<engine::DeviceBoards> boardOwner =
+      engine::makeLeaderboard(storage, o.boardUrl, http, platform::anyNetworkUp);
+  engine::DeviceBoards& board = *boardOwner;
   board.network = o.network;
   board.service = o.boardUp;
   engine::Services services{&audio, &storage, &board, static_cast<double>(o.displayW),

@@ -89,6 +89,7 @@ void WebLoop::resume(double nowMs) {
   // Time away is not owed: start counting afresh.
   driver_.reset();
   lastMs_ = nowMs;
+  runtime_.world().leaderboard().resumed();  // the service may have come or gone meanwhile
 }
 
 void WebLoop::frame(double nowMs) {

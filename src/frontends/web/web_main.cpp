@@ -20,9 +20,12 @@
 #include "app/options.hpp"
 #include "app/scenes.hpp"
 #include "app/state_dump.hpp"
-#include "engine/device_boards.hpp"
+#include "engine/board_settings.hpp"
+#include "engine/durable_file.hpp"
 #include "engine/ini_store.hpp"
+#include "engine/online_boards.hpp"
 #include "frontends/web/canvas_bridge.hpp"
+#include "frontends/web/web_board.hpp"
 #include "frontends/web/web_events.hpp"
 #include "frontends/web/web_loop.hpp"
 #include "platform/leaderboard.hpp"
@@ -59,7 +62,10 @@ struct WebApp {
   platform::Mixer mixer;
   platform::MixerAudio audio{mixer};
   WebStorage storage;
-  engine::DeviceBoards leaderboard{storage};  // the device's own boards
+  platform::FetchHttp http;
+  // The device's own boards, online too when leaderboard.cfg names an address.
+  std::unique_ptr<engine::DeviceBoards> leaderboard;
+  engine::OnlineBoards* online = nullptr;
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<platform::WebLoop> loop;
   std::string reply;  // the last string handed to the page
@@ -69,6 +75,7 @@ struct WebApp {
 WebApp* web = nullptr;
 
 EM_BOOL onAnimationFrame(double nowMs, void*) {
+  if (web->online) web->online->client().pump();
   web->loop->frame(nowMs);
   return EM_TRUE;
 }
@@ -111,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE const char* hoplite_dump() {
     sound.setLogging(true);
   }
   return reply(
-      app::dumpState(web->runtime->world(), sound.takeLog(), web->leaderboard.takeCalls()));
+      app::dumpState(web->runtime->world(), sound.takeLog(), web->leaderboard->takeCalls()));
 }
 
 // The scene's touch zones in overlay units, and whether each zone's key is held this frame:
@@ -194,6 +201,55 @@ EMSCRIPTEN_KEEPALIVE double hoplite_read_setting(const char* file, const char* s
   return access.read(section, key, fallback);
 }
 
+// Points the online board at `url` from the next launch on (leaderboard.cfg's `url`); 1 once
+// the file is durable. Not an address the game takes: nothing is written.
+EMSCRIPTEN_KEEPALIVE int hoplite_set_board_url(const char* url) {
+  if (!web || !url || !engine::parseBoardUrl(url)) return 0;
+  const std::string text = std::string("url=") + url + "\n";
+  if (engine::replaceFileDurably(web->storage.files(),
+                                 web->storage.folder() / engine::kBoardSettingsFile, text) != 0) {
+    return 0;
+  }
+  web->storage.written();
+  return 1;
+}
+
+// A post to both the device's board and (when set up) the online one, as the game makes it.
+EMSCRIPTEN_KEEPALIVE void hoplite_board_post(const char* board, double value, const char* detail) {
+  if (web && board && detail) web->leaderboard->post(board, value, detail);
+}
+
+// What the online board said last about `board`: {"known", "place", "total", "top"}.
+EMSCRIPTEN_KEEPALIVE const char* hoplite_board_standing(const char* board) {
+  if (!web || !board) return "{}";
+  const platform::OnlineStanding s = web->leaderboard->standing(board);
+  app::JsonWriter j;
+  j.beginObject();
+  j.key("known");
+  j.value(s.known);
+  j.key("available");
+  j.value(web->leaderboard->serviceAvailable());
+  j.key("place");
+  j.value(s.place);
+  j.key("total");
+  j.value(s.total);
+  j.key("top");
+  j.beginArray();
+  for (const platform::OnlinePlace& p : s.top) {
+    j.beginObject();
+    j.key("place");
+    j.value(p.place);
+    j.key("name");
+    j.value(std::string_view(p.name));
+    j.key("value");
+    j.value(p.value);
+    j.endObject();
+  }
+  j.endArray();
+  j.endObject();
+  return reply(j.take());
+}
+
 }  // extern "C"
 
 int main(int argc, char** argv) {
@@ -205,8 +261,10 @@ int main(int argc, char** argv) {
   }
   const app::Options& options = std::get<app::Options>(parsed);
   web = new WebApp;
+  web->leaderboard = engine::makeLeaderboard(web->storage, "", web->http, platform::browserOnline);
+  web->online = dynamic_cast<engine::OnlineBoards*>(web->leaderboard.get());
   const platform::PageGeometry g = platform::WebLoop::measure();
-  engine::Services services{&web->audio, &web->storage, &web->leaderboard,
+  engine::Services services{&web->audio, &web->storage, web->leaderboard.get(),
                             static_cast<double>(g.pixelW), static_cast<double>(g.pixelH)};
   web->runtime = app::makeRuntime(services, options.seed);
   web->runtime->world().sound().setLogging(false);  // until the page asks for dumps

@@ -117,6 +117,10 @@ void RankPanel::onCreate() {
   arm(Timer::expTick, 1);
 }
 
+void RankPanel::update() {
+  world().leaderboard().watching();
+}
+
 void RankPanel::onTimer(int timer) {
   switch (static_cast<Timer>(timer)) {
     case Timer::expTick:

@@ -62,6 +62,7 @@ class RankPanel final : public Widget {
 
   void onCreate() override;
   void onTimer(int timer) override;
+  void update() override;
   void drawOverlay(engine::Draw& d) override;
   void describe(engine::Fields& f) const override;
 

@@ -65,6 +65,11 @@ void Results::onCreate() {
   arm(Timer::clearFlash, 15);
 }
 
+// While the results are up the leaderboard button's answer is kept fresh.
+void Results::update() {
+  world().leaderboard().watching();
+}
+
 void Results::onTimer(int timer) {
   switch (static_cast<Timer>(timer)) {
     case Timer::clearFlash:

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -116,8 +117,16 @@ class MapRun {
   // Works as a plain folder until a test tells it to fail.
   test::FailingStorage storage;
   // The device's own boards, dated Christmas 2026: both questions answer yes until a test
-  // says otherwise.
-  engine::DeviceBoards board{storage, [] { return 20261225.0; }};
+  // says otherwise; `online` stands in for what an online board answered.
+  struct Boards : engine::DeviceBoards {
+    using DeviceBoards::DeviceBoards;
+    std::map<std::string, platform::OnlineStanding, std::less<>> online;
+    platform::OnlineStanding standing(std::string_view name) const override {
+      const auto it = online.find(name);
+      return it == online.end() ? platform::OnlineStanding{} : it->second;
+    }
+  };
+  Boards board{storage, [] { return 20261225.0; }};
   engine::Runtime runtime;
   platform::RecordingRenderer renderer;
 

@@ -91,6 +91,34 @@ TEST(LeaderboardScreen, NothingBeneathReacts) {
   }
 }
 
+// With the online board answering, each board shows the device's best beside the online top
+// ten and the player's place; a board it never answered keeps the old line.
+TEST(LeaderboardScreen, ShowsTheOnlineTopTenAndThePlayersPlace) {
+  BoardsRun run;
+  platform::OnlineStanding best;
+  best.known = true;
+  best.top = {{1, "Spartan-00AB", 12500}, {1, "Spartan-77C1", 12500}, {3, "Spartan-0003", 675}};
+  best.total = 50000;
+  best.place = 1234;
+  run.board.online["best"] = best;
+  run.tap(spot::leaderboard);
+  run.step();
+  EXPECT_NE(run.renderer.findText("1. Spartan-77C1"), nullptr);  // a tie shares the place
+  EXPECT_NE(run.renderer.findText("3. Spartan-0003"), nullptr);
+  EXPECT_NE(run.renderer.findText("12 500"), nullptr);
+  EXPECT_NE(run.renderer.findText("You: #1 234 of 50 000"), nullptr);
+  EXPECT_NE(run.renderer.findText("1.  675"), nullptr);  // the device's best beside them
+  EXPECT_NE(run.renderer.findText("Online top ten: not set up"), nullptr);  // the rank board
+
+  // Offline, the online list gives way to the notice.
+  run.tap(spot::resultsBack);
+  run.board.network = false;
+  game::ui::showBoards(run.world());
+  run.step();
+  EXPECT_EQ(run.renderer.findText("You: #1 234 of 50 000"), nullptr);
+  EXPECT_NE(run.renderer.findText("Online top ten: offline"), nullptr);
+}
+
 TEST(LeaderboardScreen, SaysWhenOffline) {
   BoardsRun run;
   run.board.network = false;
