@@ -55,13 +55,13 @@ struct Options {
   bool stats = false;
   std::vector<std::uint64_t> statsAt;  // --stats-at: frames whose own costs are listed
   std::uint64_t statsFrom = 0;         // --stats-from: the first frame the figures count
-  std::string recordFile;         // --record: the run's input and how it began
-  std::string replayFile;         // --replay: a recorded run, played again
-  std::uint64_t digestEvery = 0;  // --digest-every: a state digest line every N frames
-  bool bot = false;               // --bot: the scripted player gives the input
-  bool randomInput = false;       // --soak --random-input: senseless input instead of the bot
-  bool drawSoft = false;          // --draw soft: every frame drawn by the software renderer
-  bool network = true;            // headless: the faked answers of the leaderboard service
+  std::string recordFile;              // --record: the run's input and how it began
+  std::string replayFile;              // --replay: a recorded run, played again
+  std::uint64_t digestEvery = 0;       // --digest-every: a state digest line every N frames
+  bool bot = false;                    // --bot: the scripted player gives the input
+  bool randomInput = false;            // --soak --random-input: senseless input instead of the bot
+  bool drawSoft = false;               // --draw soft: every frame drawn by the software renderer
+  bool network = true;                 // headless: the faked answers of the leaderboard service
   bool boardUp = true;
   std::string boardUrl;  // the online board's address; empty: leaderboard.cfg decides
   bool fullscreen = false;
