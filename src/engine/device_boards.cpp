@@ -74,6 +74,13 @@ BoardPost postToBoard(platform::Storage& storage, std::string_view board, BoardE
   IniAccess ini(storage, kBoardsFile);
   if (ini.failed()) return BoardPost::kFailed;
   std::vector<BoardEntry> entries = readFrom(ini, board);
+  // The same value from the same day and run posted again (the results screen's transfer and
+  // its leaderboard button both post) is one achievement, not a second row.
+  for (const BoardEntry& e : entries) {
+    if (e.value == entry.value && e.date == entry.date && e.detail == entry.detail) {
+      return BoardPost::kKept;
+    }
+  }
   auto at = entries.begin();
   while (at != entries.end() && at->value >= entry.value) ++at;
   if (at - entries.begin() >= static_cast<std::ptrdiff_t>(kBoardPlaces)) return BoardPost::kTooLow;

@@ -80,6 +80,23 @@ TEST(DeviceBoards, ADetailAndADateSurviveARead) {
   EXPECT_EQ(board[0].detail, (std::vector<double>{3, 32, 12, 4, 1, 0, 0, 1, 70}));
 }
 
+// One run posted twice (the results' transfer and its leaderboard button) is one row; the
+// same value from another run, or on another day, is a row of its own.
+TEST(DeviceBoards, TheSamePostTwiceIsOneRow) {
+  test::SaveFolder save;
+  const BoardEntry run{675, 20261225, {3, 32, 12, 4, 1, 0, 0, 1, 70}};
+  EXPECT_EQ(postToBoard(save.storage, "best", run), BoardPost::kKept);
+  EXPECT_EQ(postToBoard(save.storage, "best", run), BoardPost::kKept);
+  EXPECT_EQ(values(readBoard(save.storage, "best")), std::vector<double>{675});
+  BoardEntry otherRun = run;
+  otherRun.detail[0] = 4;
+  BoardEntry nextDay = run;
+  nextDay.date = 20261226;
+  postToBoard(save.storage, "best", otherRun);
+  postToBoard(save.storage, "best", nextDay);
+  EXPECT_EQ(values(readBoard(save.storage, "best")), (std::vector<double>{675, 675, 675}));
+}
+
 TEST(DeviceBoards, DetailNumbersAreTheWholeNumbersInOrder) {
   EXPECT_EQ(detailNumbers("time 3:12 kills 1/0/2/0/0 bosses 0 coins 25"),
             (std::vector<double>{3, 12, 1, 0, 2, 0, 0, 0, 25}));

@@ -42,10 +42,10 @@ TEST(LeaderboardScreen, OpensWithTheDevicesBoardsAndBackClosesIt) {
   ASSERT_EQ(run.board.calls().size(), 3u);
   EXPECT_EQ(run.board.calls()[2].op, "show");
   run.step();
-  // The run's own posts (rank 1 with no EXP, a score of 0), from the end of the transfer and
-  // from the button, sit below the seeded values.
-  EXPECT_EQ(field(run.first("leaderboardScreen"), "rankEntries"), 3);
-  EXPECT_EQ(field(run.first("leaderboardScreen"), "bestEntries"), 4);
+  // The run's own posts (rank 1 with no EXP, a score of 0), made at the end of the transfer
+  // and again from the button, stand once each below the seeded values.
+  EXPECT_EQ(field(run.first("leaderboardScreen"), "rankEntries"), 2);
+  EXPECT_EQ(field(run.first("leaderboardScreen"), "bestEntries"), 3);
   EXPECT_NE(run.renderer.findText("1.  Rank 3  7 EXP"), nullptr);
   EXPECT_NE(run.renderer.findText("1.  675"), nullptr);
   EXPECT_NE(run.renderer.findText("2.  120"), nullptr);
