@@ -3,7 +3,7 @@
 # them gets a cache of its own and the old one is dropped.
 #   cmake -DSITE=DIR -DTEMPLATE=web/sw.js -DFILES="a;b;..." -P web_service_worker.cmake
 # The version is the first 16 hex digits of the SHA-256 of the lines "NAME SHA256\n", one per
-# file in the order given (web/test/install.mjs checks it the same way).
+# file in the order given (web/test/phone_page.mjs checks it the same way).
 set(listing "")
 set(names "")
 foreach(name IN LISTS FILES)

@@ -10,22 +10,12 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 import { serve } from '../serve.mjs';
+import { check, option, results } from './checks.mjs';
 
 const kChromiumFlags = ['--headless', '--disable-gpu', '--no-first-run',
                         '--disable-background-networking', '--disable-component-update'];
 const kTimeLimitMs = 90000;
 
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
-
-const results = [];
-function check(name, outcome) {
-  const ok = outcome === true;
-  results.push(ok);
-  console.log(`${ok ? 'ok  ' : 'FAIL'} - ${name}${ok ? '' : `: ${outcome}`}`);
-}
 
 function freePort() {
   return new Promise((resolve, reject) => {

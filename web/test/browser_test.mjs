@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 import { serve } from '../serve.mjs';
+import { check, option, results } from './checks.mjs';
 import { checkPhonePage } from './phone_page.mjs';
 import { pictureColours, looksPlayed } from './picture.mjs';
 import { scenario } from './scenario.mjs';
@@ -26,17 +27,6 @@ const kChromiumFlags = [
 ];
 const kTimeLimitMs = 300000;
 
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
-
-const results = [];
-function check(name, outcome) {
-  const ok = outcome === true;
-  results.push(ok);
-  console.log(`${ok ? 'ok  ' : 'FAIL'} - ${name}${ok ? '' : `: ${outcome}`}`);
-}
 
 async function openGame(context, url) {
   const page = await context.newPage();
