@@ -94,7 +94,7 @@ std::string checkSpawnKind(const std::string& kind) {
   for (const game::KindEntry& k : game::gameKinds().built()) {
     if (k.spawn != nullptr) kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
   }
-  return "--spawn: '" + kind + "' is not an enemy kind the game has (" + kinds + ")";
+  return "--spawn: '" + kind + "' is not a kind --spawn can bring (" + kinds + ")";
 }
 
 std::variant<Options, std::string> parseOptions(const std::vector<std::string>& args,

@@ -56,7 +56,7 @@ TEST_F(Replays, ABadRecordOrAClashingOptionIsRefusedBeforeAnythingRuns) {
   const Case cases[] = {
       {"--replay " + file("damaged.txt"), "checksum does not match"},
       {"--replay " + file("script.txt"), "not a hoplite replay"},
-      {"--replay " + file("dragon.txt"), "'dragon' is not an enemy kind the game has"},
+      {"--replay " + file("dragon.txt"), "'dragon' is not a kind --spawn can bring"},
       {"--replay " + file("missing.txt"), "cannot read"},
       {"--replay " + dir.string(), "is a folder"},
       {"--replay " + file("r.txt") + " --seed 3", "leave --seed out"},

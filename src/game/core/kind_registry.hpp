@@ -84,6 +84,11 @@ constexpr KindEntry kindEntry() {
     s.spawn = [](engine::World& world, double x, double y) { world.create<T>(x, y); };
     s.health = [](const engine::Entity& e) { return static_cast<const T&>(e).myHealth(); };
   }
+  if constexpr (groups.has(Group::pickup) && std::is_default_constructible_v<T>) {
+    // Only the headless runner's --spawn lays pickups (a stress replay's thousand coins);
+    // the spawn director never asks for them.
+    s.spawn = [](engine::World& world, double x, double y) { world.create<T>(x, y); };
+  }
   if constexpr (groups.has(Group::parrier)) {
     static_assert(RefillsHitCount<T>, "a parrier's hit count is refilled by setHitCount()");
     s.setHitCount = [](engine::Entity& e, double count) { static_cast<T&>(e).setHitCount(count); };

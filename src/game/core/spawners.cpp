@@ -7,7 +7,10 @@ namespace hop::game {
 SpawnerTable gameSpawners(const KindRegistry& kinds) {
   SpawnerTable table;
   for (const KindEntry& s : kinds.built()) {
-    if (s.spawn != nullptr) table.emplace(std::string(s.name), s.spawn);
+    // The director brings enemies only; --spawn may also lay pickups.
+    if (s.spawn != nullptr && s.groups.has(Group::enemy)) {
+      table.emplace(std::string(s.name), s.spawn);
+    }
   }
   return table;
 }
