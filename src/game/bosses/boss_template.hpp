@@ -1,6 +1,6 @@
 #pragma once
 // The boss template: a map's boss on a fighter (fighter.hpp: gravity, surfaces, arena,
-// approach, damage timers, death), as the enemy template is; it is no enemy template. Everything
+// approach, damage timers, death) beside the enemy template, not on it. Everything
 // plays at half speed; its long swing strikes whatever the Spartan does; a hit counter lets him
 // stop it only so often before it swings back; at five health thresholds it performs its super
 // attack and sends the spawn director more enemies; its death drops 25 coins and restarts the
@@ -22,16 +22,13 @@ class BossTemplate : public engine::Entity, private FighterHooks {
   static constexpr double kFullCount = 16;
   static constexpr int kPhaseCount = 5;
 
-  // --- what others read and do, as on the enemy template ---
+  // --- what others read and do, as on an enemy ---
   double myHealth() const { return v_.myHealth; }
   // Damage applied at once (a turned-back arrow).
   void loseHealth(double amount) { v_.myHealth -= amount; }
   double xSpeed() const { return v_.xSpeed; }
   bool inAir() const { return v_.inAir == 1; }
   bool swinging() const { return v_.goAtt == 1; }
-  bool decidedLeft() const { return v_.facingLeft == 1; }
-  engine::EntityId healthBar() const { return v_.healthBar; }
-  const EnemySettings& settings() const { return fighter_.settings(); }
   void armTimer(Timer t, int frames) { fighter_.armTimer(t, frames); }
   void disarmTimer(Timer t) { fighter_.disarmTimer(t); }
   bool timerArmed(Timer t) const { return timerRemaining(t) > 0; }
@@ -108,7 +105,7 @@ class BossTemplate : public engine::Entity, private FighterHooks {
     }
   };
   Fighter fighter_;
-  EnemyFields& v_ = fighter_.v;
+  EnemyFields& v_ = fighter_.v;  // its named fields, the fighter's
   BossFields b_;
   const BossKind& kind_;
   art::SpriteId super_;

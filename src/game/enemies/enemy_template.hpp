@@ -52,7 +52,7 @@ class EnemyTemplate : public engine::Entity, private FighterHooks {
   void describe(engine::Fields& f) const override { fighter_.describe(f); }
 
  private:
-  Fighter fighter_;
+  Fighter fighter_;  // made before v_, which names its fields
 
  protected:
   EnemyTemplate(const EnemySettings& settings, std::span<const std::string_view> timerNames);
