@@ -76,21 +76,21 @@ void BossTemplate::stagger(const Spartan& p) {
     if (engine::above(b_.hitCount, 0)) {
       b_.hitCount -= 1;
       armTimer(Timer::recoverAndFace, kRecoverAfterBlow);
-      cancelApproach();
+      fighter_.cancelApproach();
     } else if (engine::near(b_.hitCount, 0)) {
       counterSwing(p);
     }
   }
   knockBack(p, kKnockedDown);
   armTimer(Timer::lightDamage, kDamageDelay);
-  showSwingSpark(p);
+  fighter_.showSwingSpark(p);
 }
 
 // The swing starts over toward him; the way it has decided to face stays.
 void BossTemplate::counterSwing(const Spartan& p) {
   b_.hitCount = -1;
   animSpeed = kAnimSpeed;
-  if (sprite != look().attack) show(look().attack, !p.facingLeft);
+  if (sprite != fighter_.look().attack) fighter_.show(fighter_.look().attack, !p.facingLeft);
   frame = 1;
   v_.goAtt = 1;
   armTimer(Timer::recoverAndFace, kind_.swingRecover);
@@ -98,7 +98,7 @@ void BossTemplate::counterSwing(const Spartan& p) {
 }
 
 void BossTemplate::knockBack(const Spartan& p, double vertical) {
-  v_.xSpeed = kind_.knockbackFactor * v_.xSpeedStart * along(p);
+  v_.xSpeed = kind_.knockbackFactor * v_.xSpeedStart * Fighter::along(p);
   armTimer(Timer::slowDown, 1);
   vspeed = vertical;
 }
@@ -107,13 +107,14 @@ void BossTemplate::knockBack(const Spartan& p, double vertical) {
 void BossTemplate::launch(const Spartan& p) {
   b_.hitCount -= 1;
   armTimer(Timer::recoverAndFace, kRecoverAfterLaunch);
-  cancelApproach();
+  fighter_.cancelApproach();
   knockBack(p, v_.jumpSpeed);
   y -= kLaunchLift;
   GameState& s = state(world());
   if (!engine::near(s.beamHit, kLaunchSparkShown)) {
     armTimer(Timer::lightDamage, kDamageDelay);
-    createSpark(world(), p.facingLeft ? SparkKind::beamHitUpL : SparkKind::beamHitUp, x, sparkY(p));
+    createSpark(world(), p.facingLeft ? SparkKind::beamHitUpL : SparkKind::beamHitUp, x,
+                fighter_.sparkY(p));
     s.beamHit = kLaunchSparkShown;
   }
 }
@@ -122,10 +123,10 @@ void BossTemplate::launch(const Spartan& p) {
 void BossTemplate::landingThrow(const Spartan& p) {
   b_.hitCount -= kThrowCost;
   armTimer(Timer::recoverAndFace, kRecoverAfterBlow);
-  cancelApproach();
+  fighter_.cancelApproach();
   knockBack(p, kKnockedDown);
   armTimer(Timer::lightDamage, kDamageDelay);
-  createSpark(world(), SparkKind::beamHitDownL, x, sparkY(p));
+  createSpark(world(), SparkKind::beamHitDownL, x, fighter_.sparkY(p));
 }
 
 bool BossTemplate::inWindow(FrameWindow w) const {
@@ -136,7 +137,7 @@ bool BossTemplate::inWindow(FrameWindow w) const {
 // The swing lands whatever he is doing, once per swing; its super attack's blows land on any
 // contact, in front or behind.
 void BossTemplate::strike(Spartan& p) {
-  if (sprite == look().attack) {
+  if (sprite == fighter_.look().attack) {
     if (v_.canAttack != 1 || !inWindow(kind_.swingStrike)) return;
     const bool inReach =
         facingLeft ? engine::atLeast(x, p.x - kStrikeReach) : engine::atMost(x, p.x + kStrikeReach);

@@ -21,36 +21,38 @@ art::SpriteId superSprite(const BossKind& kind) {
 }  // namespace
 
 BossTemplate::BossTemplate(const EnemySettings& settings, const BossKind& kind)
-    : EnemyTemplate(settings, kBossTimerNames), kind_(kind), super_(superSprite(kind)) {}
+    : fighter_(*this, *this, settings, kBossTimerNames), kind_(kind), super_(superSprite(kind)) {
+  declareTimers(kBossTimerNames);
+}
 
 // It drops from the top of the scene; no enemy count is raised.
 void BossTemplate::onCreate() {
-  EnemyTemplate::onCreate();
+  fighter_.create();
   animSpeed = kAnimSpeed;
 }
 
 bool BossTemplate::atSwingFrame(double n) const {
-  return sprite == look().attack && engine::near(frame, n);
+  return sprite == fighter_.look().attack && engine::near(frame, n);
 }
 
 bool BossTemplate::atSuperFrame(double n) const {
   return sprite == super_ && engine::near(frame, n);
 }
 
-// The template's death comes first and ends the update, so a boss that dies starts no phase
+// The fighter's death comes first and ends the update, so a boss that dies starts no phase
 // and throws nothing after setting the director's programme.
 void BossTemplate::update() {
-  EnemyTemplate::update();
+  fighter_.update();
   if (removed()) return;
   playSounds();
   checkPhases();
   if (sprite == super_) superFrame();
-  if (sprite == look().attack) swingFrame();
+  if (sprite == fighter_.look().attack) swingFrame();
 }
 
 // Each sound on its whole frame; a swing that is cut short cuts its wind-up.
 void BossTemplate::playSounds() {
-  if (sprite == look().attack) {
+  if (sprite == fighter_.look().attack) {
     if (!kind_.swingCharge.empty() && engine::near(frame, kind_.swingChargeFrame)) {
       world().sound().play(kind_.swingCharge);
       chargeSounding_ = true;
@@ -84,7 +86,7 @@ void BossTemplate::startPhase(int phase) {
   disarmTimer(Timer::approachFromRight);
   b_.goOnceSuper[static_cast<std::size_t>(phase)] = 0;
   animSpeed = kAnimSpeed;
-  showAsDecided(super_);
+  fighter_.showAsDecided(super_);
   frame = 1;
   v_.goAtt = 1;
   armTimer(Timer::recoverAndFace, kind_.superRecover);
@@ -93,7 +95,7 @@ void BossTemplate::startPhase(int phase) {
 }
 
 void BossTemplate::recoverAndFace() {
-  EnemyTemplate::recoverAndFace();
+  fighter_.recoverAndFace();
   animSpeed = kAnimSpeed;
   b_.canAttack2 = 1;
 }
@@ -112,7 +114,7 @@ void BossTemplate::died() {
 }
 
 void BossTemplate::describe(engine::Fields& f) const {
-  EnemyTemplate::describe(f);
+  fighter_.describe(f);
   const bool secondBlow = kind_.secondBlow.first <= kind_.secondBlow.last;
   b_.visit([&f](std::string_view name, const auto& value) { addField(f, name, value); },
            secondBlow);

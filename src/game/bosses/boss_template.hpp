@@ -1,25 +1,38 @@
 #pragma once
-// The boss template: a map's boss on the enemy template's body (gravity, surfaces, arena,
-// approach, damage timers, death). Everything plays at half speed; its long swing strikes
-// whatever the Spartan does; a hit counter lets him stop it only so often before it swings
-// back; at five health thresholds it performs its super attack and sends the spawn director
-// more enemies; its death drops 25 coins and restarts the director's boss cycle. A boss kind
-// gives its numbers as a BossKind table and, where it throws something, the throw.
-// Timers, phases and sounds live in boss_template.cpp, reactions and strikes in
-// boss_reactions.cpp.
+// The boss template: a map's boss on a fighter (fighter.hpp: gravity, surfaces, arena,
+// approach, damage timers, death) beside the enemy template, not on it. Everything
+// plays at half speed; its long swing strikes whatever the Spartan does; a hit counter lets him
+// stop it only so often before it swings back; at five health thresholds it performs its super
+// attack and sends the spawn director more enemies; its death drops 25 coins and restarts the
+// director's boss cycle. A boss kind gives its numbers as a BossKind table and, where it throws
+// something, the throw. Timers, phases and sounds live in boss_template.cpp, reactions and strikes
+// in boss_reactions.cpp.
 #include <array>
 #include <string_view>
 
 #include "game/bosses/boss_kind.hpp"
-#include "game/enemies/enemy_template.hpp"
+#include "game/enemies/fighter.hpp"
+#include "game/enemies/spartan_pose.hpp"
 
 namespace hop::game {
 
-class BossTemplate : public EnemyTemplate {
+class BossTemplate : public engine::Entity, private FighterHooks {
  public:
   using Timer = EnemyTimer;
   static constexpr double kFullCount = 16;
   static constexpr int kPhaseCount = 5;
+
+  // --- what others read and do, as on an enemy ---
+  double myHealth() const { return v_.myHealth; }
+  // Damage applied at once (a turned-back arrow).
+  void loseHealth(double amount) { v_.myHealth -= amount; }
+  double xSpeed() const { return v_.xSpeed; }
+  bool inAir() const { return v_.inAir == 1; }
+  bool swinging() const { return v_.goAtt == 1; }
+  void armTimer(Timer t, int frames) { fighter_.armTimer(t, frames); }
+  void disarmTimer(Timer t) { fighter_.disarmTimer(t); }
+  bool timerArmed(Timer t) const { return timerRemaining(t) > 0; }
+  int timerRemaining(Timer t) const { return fighter_.timerRemaining(t); }
 
   double hitCount() const { return b_.hitCount; }
   void setHitCount(double count) { b_.hitCount = count; }
@@ -31,7 +44,11 @@ class BossTemplate : public EnemyTemplate {
 
   void onCreate() override;
   void update() override;
+  void onTimer(int timer) final { fighter_.onTimer(timer); }
+  void onContact(engine::Entity& other) override { fighter_.onContact(other); }
   void describe(engine::Fields& f) const override;
+  void draw(engine::Draw& d) override { drawFigure(d, *this); }
+  StrikeLook strikeLook() const override { return StrikeLook::flash; }
 
  protected:
   BossTemplate(const EnemySettings& settings, const BossKind& kind);
@@ -45,12 +62,20 @@ class BossTemplate : public EnemyTemplate {
   bool atSuperFrame(double n) const;
 
  private:
-  // --- boss_template.cpp ---
+  // --- the fighter's hooks (boss_template.cpp) ---
   void recoverAndFace() override;
+  void approach(bool fromLeft) override { fighter_.approach(fromLeft); }
+  void startSwing(bool towardRight) override { fighter_.startSwing(towardRight); }
+  void walk(bool right) override { fighter_.walk(right); }
+  void cameToRest() override {}
   void swingOver() override;
-  bool holdsItsPose() const override;
+  bool heldInArena() const override { return true; }
+  void dropLoot() override { fighter_.dropLoot(); }
+  void onKindTimer(int) override {}
   bool crowdsWith(const engine::Entity&) const override { return false; }
   void died() override;
+  void tookDamage(bool) override {}
+  bool holdsItsPose() const override;
   // A boss leaves the bigger remnant and a flash of the whole screen.
   RemnantSize remnantSize() const override { return RemnantSize::boss; }
   void playSounds();
@@ -83,18 +108,20 @@ class BossTemplate : public EnemyTemplate {
       if (secondBlow) f("canAttack2", canAttack2);
     }
   };
+  Fighter fighter_;
+  EnemyFields& v_ = fighter_.v;  // its named fields, the fighter's
   BossFields b_;
   const BossKind& kind_;
   art::SpriteId super_;
   bool chargeSounding_ = false;  // its swing's wind-up may still be playing
 };
 
-// The boss template's timers: the enemy template's, without the heavy damage it never takes.
+// The boss template's timers: the fighter's, without the heavy damage it never takes.
 inline constexpr std::array<std::string_view, 10> kBossTimerNames{
     "gravityTick",      "recoverAndFace", "walkRight",   "walkLeft", "approachFromRight",
     "approachFromLeft", "attackEnd",      "lightDamage", "slowDown", "moveTick"};
 
-// The enemy template's settings every boss shares, with the kind's look, walk and bar.
+// The fighter's settings every boss shares, with the kind's look, walk and bar.
 constexpr EnemySettings bossSettings(const BossKind& kind) {
   EnemySettings s;
   s.look = {kind.look[0], kind.look[1], kind.look[2], kind.look[3], kind.look[4]};

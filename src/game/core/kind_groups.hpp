@@ -10,8 +10,8 @@ namespace hop::game {
 
 enum class Group : std::uint8_t {
   hero,           // the Spartan
-  enemy,          // fights on the enemy template: lands, reacts to the hero, crowds its own kind,
-                  // shows a health bar; the spawn director brings it
+  enemy,          // fights on a fighter (enemy or boss template): lands, reacts to the hero,
+                  // crowds its own kind, shows a health bar; the spawn director brings it
   healer,         // the harmless soldier sent at low health; turned-back arrows pass it
   boss,           // a map's boss
   flyer,          // an enemy in the air: it lands on no ground

@@ -2,7 +2,8 @@
 // The kind registry: every kind the game has built, by its registered name and groups, and the
 // kinds named by the rules but not built yet ("planned"). What a group promises is checked when
 // a kind is registered: a spawnable kind is made from its position alone, an enemy has a
-// health its bar shows, a parrier a hit count that refills. The registry's lines are in
+// health its bar shows, an arrow target a health a turned-back arrow takes down, a parrier a
+// hit count that refills. The registry's lines are in
 // kind_list.cpp.
 #include <array>
 #include <concepts>
@@ -10,11 +11,13 @@
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
 #include "game/core/kind_groups.hpp"
+#include "game/effects/effects.hpp"
 
 namespace hop::game {
 
@@ -27,6 +30,10 @@ struct KindEntry {
   void (*spawn)(engine::World& world, double x, double y) = nullptr;
   // The health its health bar shows (enemies).
   double (*health)(const engine::Entity& e) = nullptr;
+  // Takes damage at once (arrow targets: a turned-back arrow).
+  void (*loseHealth)(engine::Entity& e, double amount) = nullptr;
+  // How that blow shows on it now (arrow targets; drawing only).
+  StrikeLook (*strikeLook)(const engine::Entity& e) = nullptr;
   // Sets the normal swings it takes before it parries (parriers).
   void (*setHitCount)(engine::Entity& e, double count) = nullptr;
   // Every sprite one of its entities can show, by name (from the kind's kSprites), so a
@@ -67,6 +74,12 @@ concept ShowsHealth = requires(const T& t) {
 };
 
 template <class T>
+concept LosesHealth = requires(T& t, double amount) {
+  t.loseHealth(amount);
+  { std::as_const(t).strikeLook() } -> std::same_as<StrikeLook>;
+};
+
+template <class T>
 concept RefillsHitCount = requires(T& t, double count) {
   t.setHitCount(count);
 };
@@ -84,10 +97,12 @@ constexpr KindEntry kindEntry() {
     s.spawn = [](engine::World& world, double x, double y) { world.create<T>(x, y); };
     s.health = [](const engine::Entity& e) { return static_cast<const T&>(e).myHealth(); };
   }
-  if constexpr (groups.has(Group::pickup) && std::is_default_constructible_v<T>) {
-    // Only the headless runner's --spawn lays pickups (a stress replay's thousand coins);
-    // the spawn director never asks for them.
-    s.spawn = [](engine::World& world, double x, double y) { world.create<T>(x, y); };
+  if constexpr (groups.has(Group::arrowTarget)) {
+    static_assert(
+        LosesHealth<T>,
+        "a turned-back arrow hurts an arrow target by loseHealth() and shows it by strikeLook()");
+    s.loseHealth = [](engine::Entity& e, double amount) { static_cast<T&>(e).loseHealth(amount); };
+    s.strikeLook = [](const engine::Entity& e) { return static_cast<const T&>(e).strikeLook(); };
   }
   if constexpr (groups.has(Group::parrier)) {
     static_assert(RefillsHitCount<T>, "a parrier's hit count is refilled by setHitCount()");

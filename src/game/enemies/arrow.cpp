@@ -6,7 +6,6 @@
 #include "game/core/grounds.hpp"
 #include "game/core/kind_registry.hpp"
 #include "game/core/named_fields.hpp"
-#include "game/enemies/enemy_template.hpp"
 #include "game/game.hpp"
 #include "game/player/sparks.hpp"
 #include "game/player/spartan.hpp"
@@ -81,7 +80,7 @@ void ArrowShot::onContact(engine::Entity& other) {
     remove();
   } else if (v_.targetPlayer == 0) {
     const KindEntry* entry = gameKinds().find(k);
-    if (entry != nullptr && entry->groups.has(Group::arrowTarget)) hurtEnemy(other);
+    if (entry != nullptr && entry->groups.has(Group::arrowTarget)) hurtEnemy(*entry, other);
   }
 }
 
@@ -124,11 +123,10 @@ void ArrowShot::strike(Spartan& p) {
   remove();
 }
 
-// Every arrow target is built on the enemy template.
-void ArrowShot::hurtEnemy(engine::Entity& enemy) {
-  auto& target = static_cast<EnemyTemplate&>(enemy);
-  target.loseHealth(kTurnedBackDamage);
-  showStrike(target, target.strikeLook());
+// The registry hurts it as its kind does.
+void ArrowShot::hurtEnemy(const KindEntry& entry, engine::Entity& enemy) {
+  entry.loseHealth(enemy, kTurnedBackDamage);
+  showStrike(enemy, entry.strikeLook(enemy));
   createSpark(world(), SparkKind::beamHitUp, x, y);
   remove();
 }

@@ -13,6 +13,8 @@
 
 namespace hop::game {
 
+struct KindEntry;
+
 // What an arrow meeting the Spartan comes to.
 enum class ArrowMeets { hit, turnedBack, destroyed };
 
@@ -43,7 +45,7 @@ class ArrowShot : public Projectile {
  private:
   void meetSpartan(Spartan& p);
   void strike(Spartan& p);
-  void hurtEnemy(engine::Entity& enemy);
+  void hurtEnemy(const KindEntry& entry, engine::Entity& enemy);
 
   struct ArrowFields {
     engine::EntityId near = engine::kNoEntity;  // the Spartan

@@ -1,5 +1,5 @@
 #pragma once
-// The enemy template's named fields, in the dump's order. The defaults are the sword
+// A fighter's named fields, in the dump's order. The defaults are the sword
 // soldier's start values; a kind's settings give its own start values as one of these.
 #include "engine/entity.hpp"
 

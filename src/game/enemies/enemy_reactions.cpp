@@ -17,7 +17,6 @@ constexpr double kLaunchFrame = 12;
 constexpr double kJuggleAbove = 10;  // feet higher than his by more than this escape the swipe
 constexpr double kHoldAhead = 50;    // a juggled or carried enemy is held this far in front
 constexpr double kParryFirst = 7, kParryLast = 12;
-constexpr double kSparkRise = 40;
 constexpr double kKnockedDown = -0.2;
 constexpr double kLaunchLift = 10;
 constexpr int kDamageDelay = 2;
@@ -26,13 +25,12 @@ constexpr int kRecoverAfterBlow = 30;
 constexpr int kRecoverAfterLaunch = 60;
 constexpr int kParryRecover = 15;
 constexpr int kParrySlowDown = 10;
-constexpr double kSparkShown = 10;
 constexpr double kLaunchSparkShown = 11;
 
 }  // namespace
 
 bool EnemyTemplate::reacts(Reaction r) const {
-  return (settings_.reactions & reactionBit(r)) != 0;
+  return (settings().reactions & reactionBit(r)) != 0;
 }
 
 void EnemyTemplate::reactToSpartan(Spartan& p) {
@@ -73,7 +71,7 @@ void EnemyTemplate::reactToSpartan(Spartan& p) {
 }
 
 bool EnemyTemplate::parryWindowOpen() const {
-  return sprite == look_.attack && engine::atLeast(frame, kParryFirst) &&
+  return sprite == look().attack && engine::atLeast(frame, kParryFirst) &&
          engine::atMost(frame, kParryLast);
 }
 
@@ -96,32 +94,19 @@ bool EnemyTemplate::inStaggerReach(const Spartan& p) const {
 bool EnemyTemplate::inLaunchReach(const Spartan& p) const {
   const double reach = state(world()).distanceToAttack;
   const double ahead = p.facingLeft ? p.x - x : x - p.x;
-  return engine::atLeast(ahead, -settings_.launchReachBehind) && engine::atMost(ahead, reach);
-}
-
-double EnemyTemplate::sparkY(const Spartan& p) const {
-  return (settings_.sparkAtSpartanHeight ? p.y : y) - kSparkRise;
+  return engine::atLeast(ahead, -settings().launchReachBehind) && engine::atMost(ahead, reach);
 }
 
 // The first enemy a swing strikes shows its spark; every one struck takes the damage.
 void EnemyTemplate::stagger(const Spartan& p) {
   armTimer(EnemyTimer::recoverAndFace, kRecoverAfterBlow);
   cancelApproach();
-  v_.xSpeed = settings_.staggerKnockback * along(p);
+  v_.xSpeed = settings().staggerKnockback * along(p);
   armTimer(EnemyTimer::slowDown, 1);
   vspeed = kKnockedDown;
   armTimer(EnemyTimer::lightDamage, kDamageDelay);
   showSwingSpark(p);
   reacted(Reaction::stagger, false);
-}
-
-bool EnemyTemplate::showSwingSpark(const Spartan& p) {
-  GameState& s = state(world());
-  const auto spark = swingSpark(s.beamHit);
-  if (!spark) return false;
-  createSpark(world(), *spark, x, sparkY(p));
-  s.beamHit = kSparkShown;
-  return true;
 }
 
 // Every enemy the swipe's frame 12 reaches goes up; only the first takes damage and shows the

@@ -1,5 +1,5 @@
 #pragma once
-// What one enemy kind sets on the enemy template: its start values, animations, tallies, loot,
+// What one enemy or boss kind sets on its fighter: its start values, animations, tallies, loot,
 // the shape of its swing, how it meets the ground and which reactions to the Spartan apply.
 // A kind writes one of these as a table of its differences from the sword soldier's values.
 #include <array>
@@ -11,7 +11,7 @@
 
 namespace hop::game {
 
-// The template's timers by role, in the sword soldier's order. A kind declares its own list
+// The fighter's timers by role, in the sword soldier's order. A kind declares its own list
 // of timer names; each role takes the kind's timer of the same name (or of the name its
 // settings give in `timerAliases`), and a kind without one never runs that role.
 enum class EnemyTimer {

@@ -1,15 +1,11 @@
 #pragma once
-// The enemy template, the body every regular enemy and boss is built on: it drops in under
-// gravity, turns toward the Spartan, walks up to him and swings; it lands on the ground kinds
-// (not the grass), hops up raised blocks, nudges its own kind aside and, once inside the map
-// ends, is held there. While it touches the Spartan it reacts to his pose (Stagger, Launch,
-// Juggle, Dive carry, Slam, Landing throw, Parry push) and then tries its own strike. His
-// blows land through two damage timers; at no health it counts its kill, drops its loot and
-// goes.
+// The enemy template, the body every regular enemy is built on: a fighter (fighter.hpp) that
+// drops in, walks up to the Spartan, swings, lands on the grounds and dies, with the regular
+// enemies' reactions to his poses: while it touches him it reacts (Stagger, Launch, Juggle,
+// Dive carry, Slam, Landing throw, Parry push) and then tries its own strike.
 // A kind passes its settings and timer names and overrides the hooks where it differs; the
-// sword soldier is the template with a strike. Timers and creation live in
-// enemy_template.cpp, reactions in enemy_reactions.cpp, surfaces and crowding in
-// enemy_surfaces.cpp.
+// sword soldier is the template with a strike. The fighter's answers are the hooks' defaults
+// here in enemy_template.cpp, the reactions are in enemy_reactions.cpp.
 #include <array>
 #include <span>
 #include <string_view>
@@ -17,9 +13,9 @@
 #include "art/sprites.hpp"
 #include "engine/entity.hpp"
 #include "engine/world.hpp"
-#include "game/effects/effects.hpp"
 #include "game/enemies/distance_keeping.hpp"
 #include "game/enemies/enemy_settings.hpp"
+#include "game/enemies/fighter.hpp"
 #include "game/enemies/health_bar.hpp"
 #include "game/enemies/spartan_pose.hpp"
 
@@ -27,7 +23,7 @@ namespace hop::game {
 
 class Spartan;
 
-class EnemyTemplate : public engine::Entity {
+class EnemyTemplate : public engine::Entity, private FighterHooks {
  public:
   // --- what others read and do ---
   double myHealth() const { return v_.myHealth; }
@@ -41,109 +37,93 @@ class EnemyTemplate : public engine::Entity {
   // The way it has decided to face (its drawn facing is Entity::facingLeft).
   bool decidedLeft() const { return v_.facingLeft == 1; }
   engine::EntityId healthBar() const { return v_.healthBar; }
-  const EnemySettings& settings() const { return settings_; }
-  // How a blow that lands on it now shows: a flash, or a glint where armour holds.
-  virtual StrikeLook strikeLook() const { return StrikeLook::flash; }
-  // The remnant its death leaves; a boss built on the template answers boss.
-  virtual RemnantSize remnantSize() const { return RemnantSize::soldier; }
+  const EnemySettings& settings() const { return fighter_.settings(); }
 
   // The template's timers by role; a role the kind has no timer for does nothing.
-  void armTimer(EnemyTimer t, int frames);
-  void disarmTimer(EnemyTimer t) { armTimer(t, 0); }
+  void armTimer(EnemyTimer t, int frames) { fighter_.armTimer(t, frames); }
+  void disarmTimer(EnemyTimer t) { fighter_.disarmTimer(t); }
   bool timerArmed(EnemyTimer t) const { return timerRemaining(t) > 0; }
-  int timerRemaining(EnemyTimer t) const;
+  int timerRemaining(EnemyTimer t) const { return fighter_.timerRemaining(t); }
 
-  void onCreate() override;
-  void onTimer(int timer) final;
-  void update() override;
-  void onContact(engine::Entity& other) override;
-  void draw(engine::Draw& d) override;
-  void describe(engine::Fields& f) const override;
+  void onCreate() override { fighter_.create(); }
+  void onTimer(int timer) final { fighter_.onTimer(timer); }
+  void update() override { fighter_.update(); }
+  void onContact(engine::Entity& other) override { fighter_.onContact(other); }
+  void describe(engine::Fields& f) const override { fighter_.describe(f); }
+  void draw(engine::Draw& d) override { drawFigure(d, *this); }
+  // How a blow that lands on it now shows: a flash, or a glint where armour holds.
+  StrikeLook strikeLook() const override { return StrikeLook::flash; }
+
+ private:
+  Fighter fighter_;  // made before v_, which names its fields
 
  protected:
   EnemyTemplate(const EnemySettings& settings, std::span<const std::string_view> timerNames);
 
-  // --- hooks: what a kind may do differently ---
-  // Turns toward the Spartan and schedules the next approach.
-  virtual void recoverAndFace();
-  // One approach check; `fromLeft` while it is left of him.
-  virtual void approach(bool fromLeft);
-  virtual void startSwing(bool towardRight);
-  // A walk timer fired: walk right or left at its walking speed.
-  virtual void walk(bool right);
-  // slowDown brought it to a standstill and it stands (shows its hold).
-  virtual void cameToRest() {}
-  // The swing animation reached its end frame.
-  virtual void swingOver() {}
+  // --- hooks: what a kind may do differently (fighter.hpp says when each is asked) ---
+  void recoverAndFace() override { fighter_.recoverAndFace(); }
+  void approach(bool fromLeft) override { fighter_.approach(fromLeft); }
+  void startSwing(bool towardRight) override { fighter_.startSwing(towardRight); }
+  void walk(bool right) override { fighter_.walk(right); }
+  void cameToRest() override {}
+  void swingOver() override {}
   // Reacts to the Spartan's pose while they touch (one reaction at most), by the reactions
   // its settings allow.
-  virtual void reactToSpartan(Spartan& p);
+  void reactToSpartan(Spartan& p) override;
   // Called after a reaction took effect; `caughtFresh` for a Juggle of an enemy that had not
   // been launched.
   virtual void reacted(Reaction, bool /*caughtFresh*/) {}
   // Its own blow, tried after the reaction; the template has none.
-  virtual void strike(Spartan&) {}
+  void strike(Spartan&) override {}
   // The swing frames at which a charging Spartan pushes it off.
   virtual bool parryWindowOpen() const;
-  // Whether the arena bounds hold it this frame.
-  virtual bool heldInArena() const { return true; }
-  virtual void dropLoot();
-  // A kind's own timers (those without a template role).
-  virtual void onKindTimer(int) {}
-  // Whether touching `other` pushes the two apart; by default only its own kind.
-  virtual bool crowdsWith(const engine::Entity& other) const;
-  // Its death, after the kill is counted and the loot dropped, before it goes.
-  virtual void died() {}
-  // A damage timer took its health down; `heavy` for the slam's.
-  virtual void tookDamage(bool /*heavy*/) {}
-  // Whether gravity, landing and coming to rest leave its shown animation alone: while it
-  // swings, and for a boss also through its super attack.
-  virtual bool holdsItsPose() const { return v_.goAtt == 1; }
+  bool heldInArena() const override { return true; }
+  void dropLoot() override { fighter_.dropLoot(); }
+  void onKindTimer(int) override {}
+  // By default only its own kind.
+  bool crowdsWith(const engine::Entity& other) const override { return fighter_.crowdsWith(other); }
+  void died() override {}
+  void tookDamage(bool /*heavy*/) override {}
+  // While it swings.
+  bool holdsItsPose() const override { return v_.goAtt == 1; }
+  RemnantSize remnantSize() const override { return RemnantSize::soldier; }
 
   // --- steps the kinds share ---
   // The Spartan it follows, or nullptr when there is none.
-  Spartan* spartanNear() const;
+  Spartan* spartanNear() const { return fighter_.spartanNear(); }
   // Shows `s` drawn facing left or right, or as it decided.
-  void show(art::SpriteId s, bool drawLeft);
-  void showAsDecided(art::SpriteId s) { show(s, v_.facingLeft == 1); }
-  void decideFacing(bool left) { v_.facingLeft = left ? 1 : 0; }
+  void show(art::SpriteId s, bool drawLeft) { fighter_.show(s, drawLeft); }
+  void showAsDecided(art::SpriteId s) { fighter_.showAsDecided(s); }
+  void decideFacing(bool left) { fighter_.decideFacing(left); }
   // The ranged kinds' distance keeping (enemy_ring.hpp): one check of the ring around him,
   // walking on the kind's own walk timers; while `busy` it only re-arms the check.
   template <engine::TimerEnum T>
   void keepRing(const DistanceRing& ring, bool busy, T walkRight, T walkLeft, T check, T slowDown);
   // Turns the way it walks before it sets off.
-  void walkFacingTheWay(bool right);
+  void walkFacingTheWay(bool right) { fighter_.walkFacingTheWay(right); }
   // Disables the approach checks, the walks and the swing's end: goAtt 0.
-  void cancelApproach();
+  void cancelApproach() { fighter_.cancelApproach(); }
   // +1 along the Spartan's facing, -1 against it.
-  static double along(const Spartan& p);
-  void die();
+  static double along(const Spartan& p) { return Fighter::along(p); }
+  void die() { fighter_.die(); }
   // His normal swing's window (frames 2 to 6) with this enemy in its reach.
   bool inStaggerWindow(const Spartan& p) const;
   // His swipe's frame 12 with this enemy in the launch's reach.
   bool atLaunchFrame(const Spartan& p) const;
   bool inLaunchReach(const Spartan& p) const;
   // Where its sparks show: 40 above its feet, or above his.
-  double sparkY(const Spartan& p) const;
+  double sparkY(const Spartan& p) const { return fighter_.sparkY(p); }
   // The spark of the swing that struck it, when it is the first that swing struck; whether
   // it showed one.
-  bool showSwingSpark(const Spartan& p);
+  bool showSwingSpark(const Spartan& p) { return fighter_.showSwingSpark(p); }
 
-  struct Look {
-    art::SpriteId hold, jump, fall, run, attack;
-  };
-  const Look& look() const { return look_; }
+  using Look = Fighter::Look;
+  const Look& look() const { return fighter_.look(); }
 
-  // Its named fields.
-  EnemyFields v_;
+  // Its named fields, the fighter's.
+  EnemyFields& v_ = fighter_.v;
 
  private:
-  // --- timers (enemy_template.cpp) ---
-  void stepGravity();
-  void endSwingAtItsFrame();
-  void stepSlowDown();
-  void holdInsideArena();
-
   // --- reactions (enemy_reactions.cpp) ---
   bool reacts(Reaction r) const;
   bool inStaggerReach(const Spartan& p) const;
@@ -154,19 +134,6 @@ class EnemyTemplate : public engine::Entity {
   void slam(const Spartan& p);
   void landingThrow(const Spartan& p);
   void parryPush(const Spartan& p);
-
-  // --- surfaces and crowding (enemy_surfaces.cpp) ---
-  bool bodyTouches(const engine::Entity& piece) const;
-  bool fallingOnto(const engine::Entity& piece) const;
-  void land(const engine::Entity& piece);
-  void landOnFloor(const engine::Entity& piece);
-  void landOnPlatform(const engine::Entity& piece);
-  void meetWall(const engine::Entity& piece);
-  void crowd(const engine::Entity& other);
-
-  const EnemySettings& settings_;
-  Look look_{};
-  std::array<int, kEnemyTimerCount> roles_{};  // the kind's timer index per role, or -1
 };
 
 }  // namespace hop::game
