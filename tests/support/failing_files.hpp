@@ -2,6 +2,7 @@
 // A disk that fails on cue: the real file calls, except that chosen calls fail with a chosen
 // error, the way a full disk, a bad sector or a read-only folder would. Safe to share between
 // the game thread and a save writer's thread.
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -128,7 +129,9 @@ class FailingStorage : public platform::FolderStorage {
   explicit FailingStorage(std::filesystem::path folder) : FolderStorage(std::move(folder), files) {}
   FailingFiles files;
   std::vector<std::string> told;
-  int replaces = 0;
+  // Counted from whichever thread made the save durable: the save writer's or the online
+  // board client's.
+  std::atomic<int> replaces = 0;
   void written() override { ++replaces; }
 
  protected:
