@@ -94,7 +94,7 @@ struct Split {
 // near <= far, both finite and far > 0.
 Split splitAtan(double near, double far) {
   if (far > 0x1p1000) near *= 0x1p-8, far *= 0x1p-8;  // keeps far + c near finite
-  const int k = static_cast<int>(near / far * 4 + 0.5);
+  const long k = std::lround(near / far * 4);         // exact, whatever the C library
   const double c = k * 0.25;
   const double u = (near - c * far) / (far + c * near);
   const double z = u * u;
@@ -145,11 +145,9 @@ double atan2(double y, double x) {
   double a;
   if (ay == 0) {
     a = left ? kPi : 0;
-  } else if (ax == 0) {
-    a = kHalfPi;
   } else if (std::isinf(ax)) {
     a = std::isinf(ay) ? (left ? 3 * kPi / 4 : kPi / 4) : (left ? kPi : 0);
-  } else if (std::isinf(ay)) {
+  } else if (ax == 0 || std::isinf(ay)) {
     a = kHalfPi;
   } else if (ay > ax) {
     a = left ? angleOf(kSteepBack, splitAtan(ax, ay), 1) : angleOf(kSteep, splitAtan(ax, ay), -1);
