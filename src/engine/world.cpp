@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/exact_math.hpp"
 #include "engine/tolerance.hpp"
 
 namespace hop::engine {
@@ -86,7 +87,7 @@ Entity* World::nearestOf(KindId kind, double x, double y) const {
   double bestD = 0;
   for (Entity* e : listOf(kind)) {
     if (!live(e)) continue;
-    const double d = std::hypot(e->x - x, e->y - y);
+    const double d = exact::hypot(e->x - x, e->y - y);
     if (!best || below(d, bestD)) best = e, bestD = d;
   }
   return best;

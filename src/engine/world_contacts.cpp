@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/exact_math.hpp"
 #include "engine/world.hpp"
 
 namespace hop::engine {
@@ -123,7 +124,7 @@ Entity* World::closest(KindId kind, double x, double y) {
   double bestD = std::numeric_limits<double>::infinity();
   for (Entity* e : listOf(kind)) {
     if (!live(e)) continue;
-    const double d = std::hypot(e->x - x, e->y - y);
+    const double d = exact::hypot(e->x - x, e->y - y);
     if (d < bestD) best = e, bestD = d;
   }
   return best;

@@ -1,9 +1,9 @@
 // The phases of one frame, in the order the runtime calls them.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/draw.hpp"
+#include "engine/exact_math.hpp"
 #include "engine/tolerance.hpp"
 #include "engine/world.hpp"
 
@@ -63,9 +63,9 @@ void World::runMotion() {
   forEachLive([](Entity& e) {
     e.y -= e.vspeed;
     if (e.speed != 0) {
-      const double rad = e.direction * std::numbers::pi / 180.0;
-      e.x += e.speed * std::cos(rad);
-      e.y -= e.speed * std::sin(rad);
+      const exact::Turn t = exact::turnOf(e.direction);
+      e.x += e.speed * t.cos;
+      e.y -= e.speed * t.sin;
     }
   });
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/exact_math.hpp"
+
 namespace hop::engine {
 
 namespace {
@@ -79,7 +81,7 @@ Entity* XOrder::nearest(double px, double py) const {
   const auto farther = [&](double dx) { return best != nullptr && dx > bestD * (1 + 1e-12); };
   const auto consider = [&](Entity* e) {
     if (!e->active() || e->removed()) return;
-    const double d = std::hypot(e->x - px, e->y - py);
+    const double d = exact::hypot(e->x - px, e->y - py);
     if (d < bestD ||
         (best != nullptr && d == bestD && e->creationIndex() < best->creationIndex())) {
       best = e;

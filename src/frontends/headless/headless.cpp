@@ -24,7 +24,9 @@
 #include "game/core/spawn_order.hpp"
 #include "platform/headless/png.hpp"
 #include "platform/headless/soft_renderer.hpp"
+#ifndef __EMSCRIPTEN__
 #include "platform/net/http_transport.hpp"
+#endif
 #include "platform/null_audio.hpp"
 #include "platform/null_renderer.hpp"
 
@@ -33,6 +35,18 @@ namespace hop::app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+#ifdef __EMSCRIPTEN__
+// The node build (the digest check of the browser's code) has no network: an online board
+// named on its command line never gets an answer.
+class NoHttp final : public platform::HttpTransport {
+ public:
+  platform::HttpReply send(const platform::HttpRequest& /*request*/) override { return {}; }
+};
+bool noNetwork() {
+  return false;
+}
+#endif
 
 double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -151,9 +165,15 @@ int playRun(const Options& o, const Replay& run, bool drawSoft, bool timingOnly,
   platform::NullAudio audio;
   // The device's board, with the two answers the options fake, or the online board the
   // address names.
+#ifdef __EMSCRIPTEN__
+  NoHttp http;
+  const auto networkUp = noNetwork;
+#else
   platform::NativeHttp http;
+  const auto networkUp = platform::anyNetworkUp;
+#endif
   const std::unique_ptr<engine::DeviceBoards> boardOwner =
-      engine::makeLeaderboard(storage, o.boardUrl, http, platform::anyNetworkUp);
+      engine::makeLeaderboard(storage, o.boardUrl, http, networkUp);
   engine::DeviceBoards& board = *boardOwner;
   board.network = o.network;
   board.service = o.boardUp;

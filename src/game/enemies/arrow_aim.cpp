@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/exact_math.hpp"
 #include "engine/tolerance.hpp"
 #include "engine/world.hpp"
 #include "game/core/depths.hpp"
@@ -87,7 +88,7 @@ double ArrowAim::toTarget() const {
   const Spartan* p = spartan(world());
   if (p == nullptr) return pointing();
   const double dx = p->x - x, dy = y - (p->y - kTargetAbove);  // up is positive
-  double deg = std::atan2(dy, dx) * 180 / std::numbers::pi;
+  double deg = engine::exact::atan2(dy, dx) * 180 / std::numbers::pi;
   if (deg < 0) deg += 360;
   return deg;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/exact_math.hpp"
 #include "engine/tolerance.hpp"
 #include "game/core/named_fields.hpp"
 #include "game/core/spawn_director.hpp"
@@ -53,7 +54,7 @@ constexpr int kCoinsAfterSlam = 7;
 
 // 0 to 360, counter-clockwise from the right, up positive.
 double directionTo(double fromX, double fromY, double toX, double toY) {
-  double deg = std::atan2(fromY - toY, toX - fromX) * 180 / std::numbers::pi;
+  double deg = engine::exact::atan2(fromY - toY, toX - fromX) * 180 / std::numbers::pi;
   if (deg < 0) deg += 360;
   return deg;
 }
