@@ -157,6 +157,14 @@ TEST_F(Headless, SpawnBringsOneEnemyInAsTheDirectorWould) {
   EXPECT_EQ(dumps[1].find("spawnOrder"), std::string::npos);
   EXPECT_NE(dumps[2].find("\"kind\":\"enemyNew\",\"active\":true,\"x\":-300,"), std::string::npos);
 
+  // A pickup is laid the same way (a stress replay's coins), springing up as a dropped coin does.
+  ASSERT_EQ(
+      run("--headless --scene map:0 --frames 62 --spawn 60:coin:120 --dump-at 61 --dump " + dump),
+      0)
+      << read(dir / "err.txt");
+  const std::string laid = read(dir / "d.jsonl");
+  EXPECT_NE(laid.find("\"kind\":\"coin\",\"active\":true,"), std::string::npos);
+
   for (const char* bad : {"0:heavyNew:10", "5:heavyNew", "5:nobody:10", "5:healthBar:10",
                           "5:heavyNew:ten", "x:heavyNew:1", "5:heavyNew:inf"}) {
     const fs::path none = dir / "none.jsonl";

@@ -26,7 +26,8 @@ namespace hop::game {
 struct KindEntry {
   std::string_view name;
   Groups groups;
-  // Creates one at (x, y) as the spawn director brings it (enemies).
+  // Creates one at (x, y) as the spawn director brings it (enemies), or --spawn lays it
+  // (pickups).
   void (*spawn)(engine::World& world, double x, double y) = nullptr;
   // The health its health bar shows (enemies).
   double (*health)(const engine::Entity& e) = nullptr;
@@ -96,6 +97,11 @@ constexpr KindEntry kindEntry() {
     static_assert(ShowsHealth<T>, "an enemy's health bar shows myHealth()");
     s.spawn = [](engine::World& world, double x, double y) { world.create<T>(x, y); };
     s.health = [](const engine::Entity& e) { return static_cast<const T&>(e).myHealth(); };
+  }
+  if constexpr (groups.has(Group::pickup) && std::is_default_constructible_v<T>) {
+    // Only the headless runner's --spawn lays pickups (a stress replay's thousand coins);
+    // the spawn director never asks for them.
+    s.spawn = [](engine::World& world, double x, double y) { world.create<T>(x, y); };
   }
   if constexpr (groups.has(Group::arrowTarget)) {
     static_assert(
