@@ -48,13 +48,14 @@ double cosNear(double x) {
 }
 
 // atan u = u (1 + z (-1/3 + z (1/5 - ...))), z = u^2, for |u| <= 1/8.
-constexpr auto kAtan = [] {
+constexpr std::array<double, 9> atanTerms() {
   std::array<double, 9> c{};
   for (std::size_t k = 0; k < c.size(); ++k) {
     c[k] = (k % 2 == 0 ? -1.0 : 1.0) / static_cast<double>(2 * k + 3);
   }
   return c;
-}();
+}
+constexpr auto kAtan = atanTerms();
 
 // For the ratio t = near / far in [0, 1] and the nearest quarter c to it,
 // atan t = atan c + atan u, u = (near - c far) / (far + c near), |u| <= 1/8. The angle in each
