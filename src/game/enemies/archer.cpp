@@ -115,9 +115,7 @@ void Archer::stopWalking() {
 
 void Archer::checkShot() {
   a_.goIsHit = 0;
-  const Spartan* p = spartanNear();
-  const double d = p == nullptr ? 0 : std::abs(x - p->x);
-  if (p != nullptr && engine::above(d, kShotNear) && engine::below(d, kShotFar)) {
+  if (spartanBetween(kShotNear, kShotFar)) {
     drawBow();
   } else {
     arm(Timer::shotCheck, 1);
@@ -126,14 +124,7 @@ void Archer::checkShot() {
 
 // The aim re-arms the next shot check when it is done.
 void Archer::drawBow() {
-  world().sound().play("snd_bowCharge");
-  v_.goAtt = 1;
-  arm(Timer::slowDown, 1);
-  if (const Spartan* p = spartanNear()) decideFacing(!engine::below(x, p->x));
-  showAsDecided(look().attack);
-  frame = 0;
-  animSpeed = 1;
-  stopWalking();
+  startRangedAttack("snd_bowCharge", Timer::slowDown, Timer::walkRight, Timer::walkLeft);
   arm(Timer::drawWatch, 1);
 }
 

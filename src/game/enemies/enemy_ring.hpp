@@ -2,6 +2,7 @@
 // The ranged kinds' distance keeping on the enemy template: the wizard and the archer hold the
 // Spartan inside a ring (distance_keeping.hpp) and differ only in the ring and their timers.
 #include <cmath>
+#include <string_view>
 
 #include "engine/tolerance.hpp"
 #include "game/enemies/enemy_template.hpp"
@@ -50,6 +51,26 @@ void EnemyTemplate::keepRing(const DistanceRing& ring, bool busy, T walkRight, T
       break;
   }
   arm(check, step.nextCheck);
+}
+
+inline bool EnemyTemplate::spartanBetween(double nearest, double farthest) const {
+  const Spartan* p = spartanNear();
+  if (p == nullptr) return false;
+  const double d = std::abs(x - p->x);
+  return engine::above(d, nearest) && engine::below(d, farthest);
+}
+
+template <engine::TimerEnum T>
+void EnemyTemplate::startRangedAttack(std::string_view sound, T slowDown, T walkRight, T walkLeft) {
+  world().sound().play(sound);
+  v_.goAtt = 1;
+  arm(slowDown, 1);
+  if (const Spartan* p = spartanNear()) decideFacing(!engine::below(x, p->x));
+  showAsDecided(look().attack);
+  frame = 0;
+  animSpeed = 1;
+  disarm(walkRight);
+  disarm(walkLeft);
 }
 
 }  // namespace hop::game

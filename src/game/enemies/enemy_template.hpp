@@ -99,6 +99,12 @@ class EnemyTemplate : public engine::Entity, private FighterHooks {
   // walking on the kind's own walk timers; while `busy` it only re-arms the check.
   template <engine::TimerEnum T>
   void keepRing(const DistanceRing& ring, bool busy, T walkRight, T walkLeft, T check, T slowDown);
+  // Whether the Spartan it follows stands strictly between `nearest` and `farthest` away.
+  bool spartanBetween(double nearest, double farthest) const;
+  // A ranged attack begins (enemy_ring.hpp): its sound, slowing to a stop, the attack pose
+  // from frame 0 turned toward him, and no more walking.
+  template <engine::TimerEnum T>
+  void startRangedAttack(std::string_view sound, T slowDown, T walkRight, T walkLeft);
   // Turns the way it walks before it sets off.
   void walkFacingTheWay(bool right) { fighter_.walkFacingTheWay(right); }
   // Disables the approach checks, the walks and the swing's end: goAtt 0.

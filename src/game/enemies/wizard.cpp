@@ -116,9 +116,7 @@ void Wizard::stopWalking() {
 
 void Wizard::checkCast() {
   w_.goIsHit = 0;
-  const Spartan* p = spartanNear();
-  const double d = p == nullptr ? 0 : std::abs(x - p->x);
-  if (p != nullptr && engine::above(d, kCastNear) && engine::below(d, kCastFar)) {
+  if (spartanBetween(kCastNear, kCastFar)) {
     cast();
   } else {
     arm(Timer::castCheck, 1);
@@ -127,17 +125,10 @@ void Wizard::checkCast() {
 
 // A cast made while the lock runs does not prolong it.
 void Wizard::cast() {
-  world().sound().play("snd_wizardCharge");
-  v_.goAtt = 1;
-  arm(Timer::slowDown, 1);
-  if (const Spartan* p = spartanNear()) decideFacing(!engine::below(x, p->x));
-  showAsDecided(look().attack);
-  frame = 0;
-  animSpeed = 1;
+  startRangedAttack("snd_wizardCharge", Timer::slowDown, Timer::walkRight, Timer::walkLeft);
   state(world()).lockedBlast = 1;
   if (RunController* rc = runController(world())) rc->requestBlastLockRelease();
   arm(Timer::castEnd, kCastEndCheck);
-  stopWalking();
   arm(Timer::nextBlast, kFirstBlast);
   arm(Timer::castCheck, static_cast<int>(w_.attSpeed));
 }
