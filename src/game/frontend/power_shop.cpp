@@ -133,7 +133,6 @@ void Begin::place() {
 
 void Begin::act() {
   engine::World& w = world();
-  GameState& s = state(w);
   if (b_.firstPlay == 0) {
     armIndex(static_cast<int>(LaunchTimer::launchVeil), 1);
   } else {
@@ -141,11 +140,7 @@ void Begin::act() {
     engine::IniAccess first(w.storage(), "firstPlay.ini");
     first.write("first", "play", 0);
   }
-  {
-    engine::IniAccess restart(w.storage(), "restart.ini");
-    restart.write("restart", "character", s.characterSelect);
-    restart.write("restart", "map", s.mapSelect);
-  }
+  saveRestartChoice(w);
   disableEach<BuyPower250, BuyPower200, BuyPower150, BackButtonPower>(w);
   disable();
 }
@@ -197,6 +192,13 @@ void BackButtonPower::act() {
   dismissEach<Begin>(w);
   leaveEach<PowerUpPanel, MenuCoinCount, BuyPower250, BuyPower200, BuyPower150>(w);
   disableEach<BuyPower250, BuyPower200, BuyPower150, Begin>(w);
+}
+
+void saveRestartChoice(engine::World& world) {
+  const GameState& s = state(world);
+  engine::IniAccess restart(world.storage(), "restart.ini");
+  restart.write("restart", "character", s.characterSelect);
+  restart.write("restart", "map", s.mapSelect);
 }
 
 void launchMap(engine::World& w) {

@@ -127,6 +127,8 @@ class BackButtonPower final : public MenuBack {
 
 // Leaves the menu for the chosen map: the menu music stops, the Spartan is written once more.
 void launchMap(engine::World& world);
+// Writes the chosen Spartan and map into "restart.ini" (begin's release, the tutorial's start).
+void saveRestartChoice(engine::World& world);
 
 void openPowerUpShop(engine::World& world);
 

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/draw.hpp"
-#include "engine/ini_store.hpp"
 #include "game/core/named_fields.hpp"
 #include "game/frontend/power_shop.hpp"
 #include "game/game.hpp"
@@ -66,12 +65,7 @@ void StartButtonTut::onTouchReleased(const engine::Touch&) {
   if (v_.goR != 1) return;
   v_.goR = 0;
   arm(Timer::whiteOut, 1);
-  {
-    const GameState& s = state(world());
-    engine::IniAccess restart(world().storage(), "restart.ini");
-    restart.write("restart", "character", s.characterSelect);
-    restart.write("restart", "map", s.mapSelect);
-  }
+  saveRestartChoice(world());
   setSprite("spr_startButton");
 }
 
